@@ -1,0 +1,10 @@
+#include "app/register.h"
+
+#include "platform/content/types.h"
+#include "platform/scene/register.h"
+
+void RegisterGame() {
+    Types& types = Use<Types>();
+
+    RegisterScene(types);
+}

@@ -1,0 +1,35 @@
+#pragma once
+/// The parts of a panel on which a letter or a diary is read. The story opens and closes the panel itself.
+
+#include "platform/scene/component.h"
+#include "platform/scene/curve.h"
+
+class AlphaTween;
+class ScaleTween;
+class SpriteWidget;
+
+/// The close button, which only presses E for a frame.
+class UI_CloseLetter : public Component {
+public:
+    enum class Button { E };
+
+    Ref<SpriteWidget> sprite;
+    Curve curve_1;
+    Button m_Button = Button::E;
+    SETTINGS(Component, sprite, curve_1, m_Button)
+
+    void SetButton(bool pressed);
+
+private:
+    void OnCreate() override;
+    void OnClick() override;
+    Routine Press();
+
+    Ref<ScaleTween> m_Scale;
+    Ref<AlphaTween> m_Alpha;
+};
+
+/// Scrolls its parent's view back to the start each time the panel is shown.
+class ResetScrollViewPosition : public Component {
+    void OnEnable() override;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/curve.h"
+
+class AlphaTween;
+class ScaleTween;
+class SpriteWidget;
+
+/// The throw button, shown while the hero under control carries something. A tap presses T for a frame.
+class UI_ThrowController : public Component {
+public:
+    Ref<SpriteWidget> sprite;
+    /// Of the removal, of showing and of hiding.
+    Curve curve_1, curve_2, curve_3;
+    /// Who carries something.
+    bool KYOPickUp = false, DDPickUp = false, JamiePickUp = false;
+    SETTINGS(Component, sprite, curve_1, curve_2, curve_3, KYOPickUp, DDPickUp, JamiePickUp)
+
+    /// Sets the flag of the hero with that object id, if there is one.
+    void SetPickUp(int heroID, bool carries);
+    bool CurrentHeroCarries() const;
+
+    /// It only ever shows for a hero who carries something.
+    void Visible(bool visible);
+    /// Takes the button away with a last flash, when the thing has been thrown.
+    void Remove();
+    METHODS(Component, Visible, Remove)
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { m_Remove = false; }
+    void OnDisable() override;
+    void OnClick() override;
+
+    void Grow(float duration, const Curve& curve);
+    Routine PressThrow();
+    Routine Leave(float duration);
+
+    Ref<ScaleTween> m_Scale;
+    Ref<AlphaTween> m_Alpha;
+    bool m_Remove = false;
+};

@@ -1,10 +1,12 @@
 #include "app/register.h"
 
 #include "platform/content/types.h"
+#include "platform/render/register.h"
 #include "platform/scene/register.h"
 
 void RegisterGame() {
     Types& types = Use<Types>();
 
     RegisterScene(types);
+    RegisterRender(types);
 }

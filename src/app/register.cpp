@@ -1,6 +1,7 @@
 #include "app/register.h"
 
 #include "platform/content/types.h"
+#include "platform/physics/register.h"
 #include "platform/render/register.h"
 #include "platform/scene/register.h"
 
@@ -8,5 +9,6 @@ void RegisterGame() {
     Types& types = Use<Types>();
 
     RegisterScene(types);
+    RegisterPhysics(types);
     RegisterRender(types);
 }

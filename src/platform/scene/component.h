@@ -52,7 +52,6 @@ public:
     virtual void OnDestroy() {}
 
     virtual void OnTriggerEnter(Shape& /*other*/) {}
-    virtual void OnTriggerStay(Shape& /*other*/) {}
     virtual void OnTriggerExit(Shape& /*other*/) {}
     virtual void OnCollision(const Collision&) {}
 
@@ -67,12 +66,14 @@ public:
 private:
     friend class Object;
     friend class Scene;
+    friend class Physics;
 
     // A component that does not override a step leaves that step's list the first time it is called. They are
     // private so that an override cannot call them by mistake.
     virtual void PhysicsStep() { m_HasPhysicsStep = false; }
     virtual void Step() { m_HasStep = false; }
     virtual void LateStep() { m_HasLateStep = false; }
+    virtual void OnTriggerStay(Shape& /*other*/) { m_HasTriggerStay = false; }
     /// The part of the frame in which `Step` runs.
     virtual Phase StepPhase() const { return Phase::Steps; }
 
@@ -85,5 +86,6 @@ private:
     bool m_HasPhysicsStep = true;
     bool m_HasStep = true;
     bool m_HasLateStep = true;
+    bool m_HasTriggerStay = true;
     std::uint64_t m_CreationOrder = 0;
 };

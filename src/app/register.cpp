@@ -4,6 +4,7 @@
 #include "platform/physics/register.h"
 #include "platform/render/register.h"
 #include "platform/scene/register.h"
+#include "platform/trees/register.h"
 
 void RegisterGame() {
     Types& types = Use<Types>();
@@ -11,4 +12,5 @@ void RegisterGame() {
     RegisterScene(types);
     RegisterPhysics(types);
     RegisterRender(types);
+    RegisterTrees(types);
 }

@@ -1,9 +1,11 @@
 #include "app/register.h"
 
+#include "platform/animation/register.h"
 #include "platform/content/types.h"
 #include "platform/physics/register.h"
 #include "platform/render/register.h"
 #include "platform/scene/register.h"
+#include "platform/skeleton/register.h"
 #include "platform/trees/register.h"
 
 void RegisterGame() {
@@ -12,5 +14,7 @@ void RegisterGame() {
     RegisterScene(types);
     RegisterPhysics(types);
     RegisterRender(types);
+    RegisterSkeleton(types);
+    RegisterAnimation(types);
     RegisterTrees(types);
 }

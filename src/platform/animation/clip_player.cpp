@@ -1,0 +1,76 @@
+#include "platform/animation/clip_player.h"
+
+#include "platform/animation/clip.h"
+#include "platform/content/content.h"
+
+Data ClipPlayer::FindClip(std::string_view name) const {
+    const Data& alias = aliases[name];
+    return Content::Find("clips", alias ? alias.Text() : name);
+}
+
+std::shared_ptr<Clip> ClipPlayer::Load(std::string_view name) const {
+    try {
+        const Data data = FindClip(name);
+        if (!data) ThrowFault("unknown clip \"{}\"", name);
+        return std::make_shared<Clip>(data, Owner());
+    } catch (const ContentFault& fault) {
+        ReportFault(fault);
+        return nullptr;
+    }
+}
+
+void ClipPlayer::Play(std::string_view name) {
+    if (IsPlaying(name)) return;
+    std::shared_ptr<Clip> next = Load(name);
+    if (!next) return;
+    m_Playing = std::move(next);
+    m_Name = name;
+    m_Time = 0;
+    m_NextEvent = 0;
+}
+
+void ClipPlayer::Stop() {
+    m_Playing = nullptr;
+}
+
+void ClipPlayer::Sample() {
+    if (const auto playing = m_Playing) playing->Sample(std::min<float>(m_Time, playing->length));
+}
+
+void ClipPlayer::OnEnable() {
+    if (autoPlay && !IsPlaying()) PlayDefault();
+}
+
+void ClipPlayer::Step() {
+    // Held here, because an event may stop or replace it.
+    const std::shared_ptr<Clip> playing = m_Playing;
+    if (!playing || Time::Delta() == 0) return;
+    m_Time += Time::Delta();
+
+    while (m_Playing == playing) {
+        const bool atEnd = m_Time + kTimeSlack >= playing->length;
+        playing->Sample(atEnd ? playing->length : m_Time);
+        // A one-shot is over before its last events, so that they may play it again.
+        const bool isOver = atEnd && !playing->loop && m_Playing == playing;
+        if (isOver) Stop();
+
+        const std::shared_ptr<Clip> expected = isOver ? nullptr : playing;
+        while (m_Playing == expected && m_NextEvent < playing->events.size() &&
+               playing->events[m_NextEvent].time <= m_Time + kTimeSlack) {
+            playing->events[m_NextEvent++].call();
+        }
+        if (!atEnd || m_Playing != playing) return;
+        m_Time = std::max(0.0, m_Time - playing->length);
+        m_NextEvent = 0;
+    }
+}
+
+void ClipPlayer::Lint() {
+    const auto lint = [this](std::string_view name) {
+        if (const std::shared_ptr<Clip> loaded = Load(name)) {
+            for (const Clip::Event& event : loaded->events) event.call.Lint();
+        }
+    };
+    if (!clip.empty()) lint(clip);
+    for (const auto& alias : aliases.Entries()) lint(alias.key.Text());
+}

@@ -26,6 +26,8 @@ std::vector<std::string> AllFiles(std::string_view kind);
 
 /// A YAML file by its path from the top of the content, such as "ch00/scene.yaml". Throws if it is not there.
 Data Load(std::string_view path);
+/// The same for a path that content gave, so that a fault names its line.
+Data Load(const Data& path);
 
 /// A YAML file from each content directory that has it, the lowest first.
 std::vector<Data> LoadFromEach(std::string_view path);

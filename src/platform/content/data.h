@@ -42,10 +42,16 @@ public:
     std::span<const Entry> Entries() const;
     /// The value under `key`, or nothing.
     const Data& operator[](std::string_view key) const;
+    /// The entry under `key`, even if its value is nothing; otherwise null.
+    const Entry* Find(std::string_view key) const;
     /// The value under `key`, which must be there.
     const Data& Require(std::string_view key) const;
     /// A misspelt key is an error, never ignored.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
+
+    /// A copy of the map with one key set, or taken out.
+    Data With(std::string_view key, Data value) const;
+    Data Without(std::string_view key) const;
 
     template <class... Args>
     [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) const {
@@ -54,6 +60,7 @@ public:
 
 private:
     struct Node;
+    Data(Node node, Origin origin);
     [[noreturn]] void FailExpecting(std::string_view what) const;
 
     std::shared_ptr<const Node> m_Node;

@@ -31,6 +31,8 @@ public:
     Object& InstantiateAt(Vec3 position) const;
 
 private:
+    Object& Copy(Object* parent, const Vec3* position) const;
+
     std::string m_Name;
     Data m_Object;
 };

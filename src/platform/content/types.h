@@ -8,11 +8,9 @@
 #include <typeindex>
 
 #include "platform/content/read.h"
+#include "platform/content/type_name.h"
 #include "platform/scene/component.h"
 #include "platform/scene/service.h"
-
-/// A class's name as content writes it.
-std::string TypeName(const std::type_info& type);
 
 /// One request to call a method by name, and whether there was such a method.
 struct MethodCaller {
@@ -46,6 +44,8 @@ struct Type {
     Authored* (*make)();
     void (*visitSettings)(Authored&, SettingReader&);
     void (*visitMethods)(Authored&, MethodCaller&);
+    /// Whether an instance is of this class or a subclass.
+    bool (*includes)(const Authored&);
 
     /// Sets one setting, and throws a content fault if there is none of that name.
     void Set(Authored& target, const Data& key, const Data& value, Object* scope) const;
@@ -65,7 +65,8 @@ public:
     void AddAs(std::string name) {
         Insert(typeid(T), {std::move(name), []() -> Authored* { return new T; },
                            [](Authored& self, SettingReader& reader) { static_cast<T&>(self).VisitSettings(reader); },
-                           [](Authored& self, MethodCaller& caller) { static_cast<T&>(self).VisitMethods(caller); }});
+                           [](Authored& self, MethodCaller& caller) { static_cast<T&>(self).VisitMethods(caller); },
+                           [](const Authored& other) { return dynamic_cast<const T*>(&other) != nullptr; }});
     }
 
     /// Null for an unknown name, or for an instance of a class that was never registered.
@@ -88,5 +89,5 @@ private:
     std::map<std::type_index, const Type*> m_ByClass;
 };
 
-/// The component of `object` whose class has that registered name, or empty.
+/// The component of `object` that is of the class with that registered name or of a subclass, or empty.
 Ref<Component> ComponentNamed(const Object& object, std::string_view typeName);

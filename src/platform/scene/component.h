@@ -83,6 +83,8 @@ private:
     bool m_Running = false;
     bool m_Started = false;
     bool m_Destroyed = false;
+    /// Its last hooks have run, or are running.
+    bool m_Finished = false;
     bool m_HasPhysicsStep = true;
     bool m_HasStep = true;
     bool m_HasLateStep = true;

@@ -37,6 +37,16 @@ template <class... Args>
     throw ContentFault({}, fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// Runs `action`, and reports a fault that it throws instead of passing it on.
+template <class Function>
+void ReportingFaults(const Function& action) {
+    try {
+        action();
+    } catch (const ContentFault& fault) {
+        ReportFault(fault);
+    }
+}
+
 /// `list[index]`, or a content fault when the index is out of range.
 template <class List>
 decltype(auto) At(List&& list, std::ptrdiff_t index) {

@@ -10,6 +10,8 @@ public:
     std::string poolName;
     SETTINGS(Component, poolName)
 
+    Pool();
+
     /// The scene's pool of that name, active or not.
     static Ref<Pool> Named(std::string_view name);
 

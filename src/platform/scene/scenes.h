@@ -14,6 +14,7 @@ public:
         std::string name;
         /// Empty for a scene whose index is only reserved.
         std::string file;
+        Origin origin;
     };
 
     Scenes();

@@ -61,6 +61,8 @@ protected:
     void Attach(Transform* parent, bool keepWorldPose);
 
 private:
+    template <class T>
+    void Change(T& part, const T& value);
     const Pose& ParentPose() const;
     void Invalidate();
     void Refresh() const;

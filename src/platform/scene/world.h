@@ -31,6 +31,9 @@ public:
     /// Runs every phase once, and then changes the scene if one was requested.
     void RunFrame();
 
+    /// Ends the scene now, leaving an empty one.
+    void EndScene();
+
     /// The scene's objects that have no parent, in order.
     const std::vector<Object*>& Roots() const;
     /// Tells every running component that the application was paused or resumed.
@@ -47,7 +50,7 @@ private:
     friend void ReportFault(const ContentFault&);
 
     void RunPhase(Phase phase);
-    void RunServices(Phase phase);
+    void RunPhysics();
 
     WorldOptions m_Options;
     std::vector<Service*> m_ServicesByType;

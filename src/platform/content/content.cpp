@@ -1,0 +1,197 @@
+#include "platform/content/content.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "platform/scene/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool LeadsOutside(const fs::path& path) {
+    return path.has_root_path() || std::find(path.begin(), path.end(), "..") != path.end();
+}
+
+bool IsFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+/// What a directory holds, in an order that is the same on every machine. Nothing if it is not there.
+template <class Iterator = fs::directory_iterator>
+std::vector<fs::path> Listing(const fs::path& directory) {
+    std::error_code ignored;
+    std::vector<fs::path> paths(Iterator(directory, ignored), Iterator{});
+    std::ranges::sort(paths);
+    return paths;
+}
+
+class Library : public Service {
+public:
+    struct Folder {
+        fs::path path;
+        /// Which content directory it is in: 0 is the topmost.
+        int level;
+    };
+
+    Library() {
+        const std::vector<std::string>& directories = World::Get().Options().contentDirs;
+        for (int level = 0; level < std::ssize(directories); ++level) {
+            const fs::path directory = directories.rbegin()[level];
+            folders.push_back({directory, level});
+            for (const fs::path& path : Listing(directory)) {
+                if (!IsFile(path)) folders.push_back({path, level});
+            }
+        }
+    }
+
+    Data Parse(const fs::path& path) {
+        const auto known = m_Parsed.find(path);
+        return known != m_Parsed.end() ? known->second : m_Parsed[path] = Data::ParseFile(path);
+    }
+
+    Data Find(std::string_view kindName, std::string_view name) {
+        Kind& kind = KindNamed(kindName);
+        for (;;) {
+            const auto found = kind.byName.find(name);
+            if (found != kind.byName.end()) return found->second.entry.value;
+            if (kind.unread.empty()) return {};
+            ReadNextFile(kind);
+        }
+    }
+
+    std::vector<Data::Entry> All(std::string_view kindName) {
+        Kind& kind = KindNamed(kindName);
+        while (!kind.unread.empty()) ReadNextFile(kind);
+        std::vector<Data::Entry> all;
+        for (const auto& [name, known] : kind.byName) all.push_back(known.entry);
+        return all;
+    }
+
+    void Define(std::string_view kindName, const Data& entries) {
+        for (const Data::Entry& entry : entries.Entries()) KindNamed(kindName).byName[entry.key.Text()] = {entry, -1};
+    }
+
+    std::vector<Folder> folders;
+    /// The folder that a scene was last loaded from.
+    fs::path sceneFolder;
+
+private:
+    struct File {
+        fs::path path;
+        const Folder* folder;
+    };
+    struct Known {
+        Data::Entry entry;
+        int level;
+    };
+    struct Kind {
+        std::vector<File> unread;
+        std::map<std::string, Known, std::less<>> byName;
+    };
+
+    Kind& KindNamed(std::string_view name) {
+        const auto known = m_Kinds.find(name);
+        if (known != m_Kinds.end()) return known->second;
+
+        Kind& kind = m_Kinds[std::string(name)];
+        for (const Folder& folder : folders) {
+            std::vector<fs::path> paths = Listing(folder.path / name);
+            paths.push_back(folder.path / name += ".yaml");
+            for (const fs::path& path : paths) {
+                if (path.extension() == ".yaml" && IsFile(path)) kind.unread.push_back({path, &folder});
+            }
+        }
+        return kind;
+    }
+
+    /// Looks in the likeliest places first, so that a scene does not pay for parsing the other chapters.
+    void ReadNextFile(Kind& kind) {
+        const auto next = std::ranges::min_element(kind.unread, {}, [&](const File& file) {
+            const fs::path& folder = file.folder->path;
+            return std::pair(file.folder->level, folder != sceneFolder && folder.filename() != "shared");
+        });
+        const File file = *next;
+        kind.unread.erase(next);
+
+        ReportingFaults([&] {
+            const Data entries = Parse(file.path);
+            for (const Data::Entry& entry : entries.Entries()) {
+                const auto [known, isNew] = kind.byName.try_emplace(entry.key.Text(), entry, file.folder->level);
+                if (isNew || known->second.level != file.folder->level) continue;
+                const Origin other = known->second.entry.key.Where();
+                ReportFault(ContentFault(entry.key.Where(), fmt::format("\"{}\" is also given at {}:{}", known->first,
+                                                                        other.file, other.line)));
+            }
+        });
+    }
+
+    std::map<fs::path, Data> m_Parsed;
+    std::map<std::string, Kind, std::less<>> m_Kinds;
+};
+
+}  // namespace
+
+Data Content::Find(std::string_view kind, std::string_view name) {
+    return Use<Library>().Find(kind, name);
+}
+
+std::vector<Data::Entry> Content::All(std::string_view kind) {
+    return Use<Library>().All(kind);
+}
+
+void Content::Define(std::string_view kind, const Data& entries) {
+    Use<Library>().Define(kind, entries);
+}
+
+std::string Content::FindFile(std::string_view kind, std::string_view name,
+                              std::initializer_list<std::string_view> extensions) {
+    if (LeadsOutside(name)) {
+        ReportFault("\"{}\" leads outside the content folder", name);
+        return "";
+    }
+    for (const Library::Folder& folder : Use<Library>().folders) {
+        for (std::string_view extension : extensions) {
+            const fs::path path = folder.path / kind / name += extension;
+            if (IsFile(path)) return path;
+        }
+    }
+    return "";
+}
+
+std::vector<std::string> Content::AllFiles(std::string_view kind) {
+    std::vector<std::string> names;
+    for (const Library::Folder& folder : Use<Library>().folders) {
+        for (const fs::path& path : Listing<fs::recursive_directory_iterator>(folder.path / kind)) {
+            if (IsFile(path)) names.push_back(path.lexically_relative(folder.path / kind));
+        }
+    }
+    return names;
+}
+
+Data Content::Load(std::string_view path) {
+    return Load(Data::MakeText(std::string(path)));
+}
+
+Data Content::Load(const Data& path) {
+    const fs::path relative = path.Text();
+    if (LeadsOutside(relative)) path.Fail("\"{}\" leads outside the content folder", path.Text());
+
+    const std::vector<std::string>& directories = World::Get().Options().contentDirs;
+    for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory) {
+        if (!IsFile(*directory / relative)) continue;
+        Use<Library>().sceneFolder = *directory / *relative.begin();
+        return Use<Library>().Parse(*directory / relative);
+    }
+    path.Fail("there is no file \"{}\"", path.Text());
+}
+
+std::vector<Data> Content::LoadFromEach(std::string_view path) {
+    std::vector<Data> files;
+    for (const fs::path directory : World::Get().Options().contentDirs) {
+        if (IsFile(directory / path)) ReportingFaults([&] { files.push_back(Use<Library>().Parse(directory / path)); });
+    }
+    return files;
+}

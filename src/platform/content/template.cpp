@@ -1,0 +1,159 @@
+#include "platform/content/template.h"
+
+#include <algorithm>
+
+#include "platform/content/content.h"
+#include "platform/content/expand.h"
+#include "platform/content/types.h"
+#include "platform/scene/scene.h"
+
+namespace {
+
+// Resolving: from what was authored to plain objects, with no `use`, `include`, `each` or `override` left.
+
+Data ResolveObject(const Data& authored, int depth);
+
+void ResolveInto(std::vector<Data>& objects, const Data& item, int depth) {
+    if (item.IsList()) {
+        for (const Data& inner : item.Items()) {
+            // Only the outermost list goes on past a fault, or a cycle with two branches would take for ever.
+            const auto resolve = [&] { ResolveInto(objects, inner, depth); };
+            depth == 0 ? ReportingFaults(resolve) : resolve();
+        }
+    } else if (const Data& path = item["include"]) {
+        item.AllowOnly({"include"});
+        if (depth > kDeepestNesting) path.Fail("\"{}\" includes itself", path.Text());
+        ResolveInto(objects, Content::Load(path), depth + 1);
+    } else if (const Data& variants = item["each"]) {
+        const Data common = item.Without("each");
+        for (const Data& variant : variants.Items()) {
+            ResolveInto(objects, variant.IsList() ? common.With("at", variant) : Merge(common, variant), depth);
+        }
+    } else if (item) {
+        objects.push_back(ResolveObject(item, depth));
+    }
+}
+
+Data ResolveList(const Data& authored, int depth) {
+    std::vector<Data> objects;
+    ResolveInto(objects, authored, depth);
+    return Data::MakeList(std::move(objects), authored.Where());
+}
+
+/// The object with `changes` laid over its descendant at `path`; `~` removes that descendant.
+Data Override(const Data& object, std::string_view path, const Data::Entry& changes, int depth) {
+    const std::size_t slash = path.find('/');
+    std::vector<Data> children(object["children"].Items().begin(), object["children"].Items().end());
+    const auto child = std::ranges::find_if(
+        children, [&](const Data& each) { return each["name"] && each["name"].Text() == path.substr(0, slash); });
+    if (child == children.end()) changes.key.Fail("there is no \"{}\" to override", changes.key.Text());
+
+    if (slash != path.npos) {
+        *child = Override(*child, path.substr(slash + 1), changes, depth);
+    } else if (changes.value) {
+        *child = ResolveObject(Merge(*child, changes.value), depth + 1);
+    } else {
+        children.erase(child);
+    }
+    return object.With("children", Data::MakeList(std::move(children)));
+}
+
+Data ResolveObject(const Data& authored, int depth) {
+    Data object = Expand(authored, "templates", depth);
+    if (!object["name"] && authored["use"]) object = object.With("name", authored["use"]);
+    if (object["children"]) object = object.With("children", ResolveList(object["children"], depth + 1));
+
+    const Data overrides = object["override"];
+    for (const Data::Entry& changes : overrides.Entries())
+        object = Override(object, changes.key.Text(), changes, depth);
+    return object.Find("override") ? object.Without("override") : object;
+}
+
+/// Makes plain objects. Every one exists before any setting is read, so a setting may refer to any of them.
+class Builder {
+public:
+    Object& Add(const Data& data, Object* parent, std::string name) {
+        Object& object = m_Scene.NewObject(std::move(name), parent, ReadOr(data["active"], true));
+        object.origin = data.Where();
+        for (const auto& [key, value] : data.Entries()) ReportingFaults([&] { Apply(object, key, value); });
+        AddAll(data["children"], &object);
+        return object;
+    }
+
+    std::vector<Object*> AddAll(const Data& list, Object* parent) {
+        std::vector<Object*> objects;
+        for (const Data& data : list.Items()) {
+            ReportingFaults([&] { objects.push_back(&Add(data, parent, ReadOr<std::string>(data["name"]))); });
+        }
+        return objects;
+    }
+
+    void Finish(std::span<Object* const> tops) {
+        for (const auto& [component, settings] : m_Unread) {
+            m_Types.Of(*component)->SetAll(*component, settings, &component->Owner());
+        }
+        m_Scene.Refresh(tops);
+    }
+
+private:
+    void Apply(Object& object, const Data& key, const Data& value) {
+        const std::string& name = key.Text();
+        if (name == "name" || name == "active" || name == "children") return;
+        if (name == "at") return object.SetLocalPosition(ReadOr(value, Vec3(0)));
+        if (name == "scale") return object.SetLocalScale(ReadOr(value, Vec3(1)));
+        if (name == "layer") return Read(value, object.layer);
+        if (name == "rotation") {
+            return object.SetLocalRotation(value.IsText() ? Vec3(0, 0, value.Float()) : ReadOr(value, Vec3(0)));
+        }
+
+        auto component = m_Types.Make<Component>(Data::MakeText(name.substr(0, name.find('#')), key.Where()));
+        const bool hasFlag = value.IsMap() && value.Find("enabled");
+        const bool enabled = hasFlag ? ReadOr(value["enabled"], true) : component->IsEnabled();
+        m_Unread.emplace_back(&Scene::Mount(object, std::move(component), enabled),
+                              hasFlag ? value.Without("enabled") : value);
+    }
+
+    Scene& m_Scene = Use<Scene>();
+    Types& m_Types = Use<Types>();
+    std::vector<std::pair<Component*, Data>> m_Unread;
+};
+
+}  // namespace
+
+void BuildObjects(const Data& objects) {
+    Builder builder;
+    builder.Finish(builder.AddAll(ResolveList(objects, 0), nullptr));
+}
+
+Template::Template(const Data& use) : m_Name(use.Require("use").Text()), m_Object(ResolveObject(use, 0)) {}
+
+Template Template::Load(std::string_view path) {
+    Template loaded;
+    ReportingFaults([&] { loaded = Template(Data().With("use", Data::MakeText(std::string(path)))); });
+    return loaded;
+}
+
+Object& Template::Instantiate(Ref<Object> parent) const {
+    return Copy(parent.Get(), nullptr);
+}
+
+Object& Template::InstantiateAt(Vec3 position) const {
+    return Copy(nullptr, &position);
+}
+
+Object& Template::Copy(Object* parent, const Vec3* position) const {
+    if (!m_Object) ThrowFault("there is no template to copy");
+    const std::string& name = m_Object["name"].Text();
+
+    Builder builder;
+    Object* copy = &builder.Add(m_Object, parent, name.substr(name.rfind('/') + 1) + "(Clone)");
+    if (position) copy->SetPosition(*position);
+    builder.Finish({&copy, 1});
+    return *copy;
+}
+
+TemplateRequest::TemplateRequest(std::string path) : m_Path(std::move(path)), m_Frame(Time::FrameCount()) {}
+
+bool TemplateRequest::IsDone() const {
+    return Time::FrameCount() > m_Frame;
+}

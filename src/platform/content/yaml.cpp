@@ -1,0 +1,117 @@
+/// Parsing YAML into `Data`.
+
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/parser.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/content/data.h"
+
+namespace {
+
+/// Origins point at their file's name for as long as the program runs.
+const char* KeepName(std::string_view name) {
+    static std::set<std::string, std::less<>> names;
+    return names.emplace(name).first->c_str();
+}
+
+/// Builds `Data` straight from the parser's events, which is several times quicker than going through its nodes.
+class Builder : public YAML::EventHandler {
+public:
+    explicit Builder(const char* file) : m_File(file) {}
+    Data Result() const { return m_Result; }
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Put(Data().MovedTo(At(mark)), anchor); }
+
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
+        Put(Data::MakeText(text, At(mark)), anchor);
+    }
+
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        if (!m_Anchored.contains(anchor)) throw ContentFault(At(mark), "an alias stands inside its own anchor");
+        Put(m_Anchored[anchor], YAML::NullAnchor);
+    }
+
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
+        m_Open.push_back({At(mark), anchor});
+    }
+
+    void OnSequenceEnd() override {
+        Collection list = Close();
+        Put(Data::MakeList(std::move(list.items), list.origin), list.anchor);
+    }
+
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
+        m_Open.push_back({At(mark), anchor});
+    }
+
+    void OnMapEnd() override {
+        const Collection map = Close();
+        std::vector<Data::Entry> entries;
+        std::set<std::string_view> seen;
+        for (std::size_t i = 0; i + 1 < map.items.size(); i += 2) {
+            const Data& key = map.items[i];
+            if (!seen.insert(key.Text()).second) key.Fail("\"{}\" is given twice", key.Text());
+            entries.push_back({key, map.items[i + 1]});
+        }
+        Put(Data::MakeMap(std::move(entries), map.origin), map.anchor);
+    }
+
+private:
+    struct Collection {
+        Origin origin;
+        YAML::anchor_t anchor;
+        std::vector<Data> items;
+    };
+
+    Origin At(const YAML::Mark& mark) const { return {m_File, mark.line + 1}; }
+
+    Collection Close() {
+        Collection last = std::move(m_Open.back());
+        m_Open.pop_back();
+        return last;
+    }
+
+    void Put(Data data, YAML::anchor_t anchor) {
+        if (anchor != YAML::NullAnchor) m_Anchored[anchor] = data;
+        (m_Open.empty() ? m_Result : m_Open.back().items.emplace_back()) = std::move(data);
+    }
+
+    const char* m_File;
+    std::vector<Collection> m_Open;
+    std::map<YAML::anchor_t, Data> m_Anchored;
+    Data m_Result;
+};
+
+}  // namespace
+
+Data Data::Parse(const std::string& yaml, std::string_view fileName) {
+    const char* file = KeepName(fileName);
+    std::istringstream stream(yaml);
+    Builder builder(file);
+    try {
+        YAML::Parser parser(stream);
+        parser.HandleNextDocument(builder);
+        if (parser.HandleNextDocument(builder)) builder.Result().Fail("there is more here after the content has ended");
+    } catch (const YAML::Exception& error) {
+        throw ContentFault({file, error.mark.line + 1}, error.msg);
+    }
+    return builder.Result();
+}
+
+Data Data::ParseFile(const std::string& path) {
+    const std::ifstream file(path, std::ios::binary);
+    if (!file) throw ContentFault({KeepName(path), 1}, "the file cannot be read");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path);
+}

@@ -1,0 +1,65 @@
+#include "platform/scene/maths.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/clock.h"
+
+namespace {
+
+template <class T>
+T Damp(T from, T to, T& velocity, float smoothTime) {
+    const float delta = Time::Delta();
+    if (delta == 0) return from;
+
+    // The exact step of a critically damped spring.
+    const float stiffness = 2 / std::max(smoothTime, 0.0001f);
+    const float decay = std::exp(-stiffness * delta);
+    const T offset = from - to;
+    const T pull = (velocity + stiffness * offset) * delta;
+    const T remaining = (offset + pull) * decay;
+    velocity = (velocity - stiffness * pull) * decay;
+
+    const bool overshot = glm::dot(offset, remaining) < 0;
+    if (overshot) velocity = T(0);
+    return overshot ? to : to + remaining;
+}
+
+template <class T>
+T Approach(T from, T to, float maxStep) {
+    const float distance = glm::distance(from, to);
+    return distance <= maxStep || distance == 0 ? to : from + (to - from) / distance * maxStep;
+}
+
+}  // namespace
+
+float SignedDegrees(float degrees) {
+    const float wrapped = std::remainder(degrees, 360.0f);
+    return wrapped == -180 ? 180 : wrapped;
+}
+
+float AngleBetween(Vec3 a, Vec3 b) {
+    if (a == Vec3(0) || b == Vec3(0)) return 0;
+    return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) / kRadiansPerDegree;
+}
+
+Vec3 Normalized(Vec3 vector) {
+    const float length = glm::length(vector);
+    return length > 1e-6f ? vector / length : Vec3(0);
+}
+
+float MoveTowards(float from, float to, float maxStep) {
+    return Approach(from, to, maxStep);
+}
+
+Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
+    return Approach(from, to, maxStep);
+}
+
+float SmoothDamp(float from, float to, float& velocity, float smoothTime) {
+    return Damp(from, to, velocity, smoothTime);
+}
+
+Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime) {
+    return Damp(from, to, velocity, smoothTime);
+}

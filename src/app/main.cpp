@@ -1,0 +1,45 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "app/game.h"
+#include "platform/render/window.h"
+#include "platform/scene/scenes.h"
+
+namespace {
+
+constexpr const char* kTitle = "Cogmates";
+constexpr glm::ivec2 kWindowSize{1280, 720};
+
+std::string UserDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/cogmates";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/cogmates";
+}
+
+void Play(const GameOptions& options) {
+    Game game(options);
+    Window window(game, kTitle, kWindowSize);
+    Scenes::Load(0);
+    Use<Scenes>().ChangeIfRequested();
+    window.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options{.world = {.dataDir = UserDataFolder(), .seed = std::random_device()()},
+                        .host = {.locale = EnvironmentLocale(), .openBrowser = true}};
+    CLI::App command("A story of two robots. The mouse is your finger, its right button a firm press.", "cogmates");
+    AddGameOptions(command, options);
+    if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) return *status;
+    try {
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "cogmates: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,42 @@
+/// The desktop's stand-in for the phone's screen: it shows the world's frames, sixty to the second, and hands the
+/// mouse, fingers and keys to the game.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/sdl.h"
+#include "platform/scene/maths.h"
+
+union SDL_Event;
+class Painter;
+class World;
+
+class Window {
+public:
+    /// Throws `std::runtime_error`, with one line for the player, when there is no display.
+    Window(World& world, const std::string& title, glm::ivec2 size);
+    ~Window();
+
+    /// Returns when the window is closed or the game quits.
+    void Run();
+
+private:
+    /// Keeps SDL's video running.
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void RunFrame(bool shown);
+    void Handle(const SDL_Event& event);
+    void HandleMouse(int x, int y);
+    void HandleFinger(const SDL_Event& event);
+
+    World& m_World;
+    Video m_Video;
+    SdlPtr<SDL_Window> m_Window;
+    std::unique_ptr<Painter> m_Painter;
+    /// The button that is the mouse's finger, or 0 while it is lifted.
+    int m_MouseButton = 0;
+};

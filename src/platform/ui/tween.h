@@ -41,7 +41,8 @@ private:
     virtual void Apply(float blend) = 0;
 
     void Play(int direction);
-    void OnEnable() override;
+    void Sample();
+    void OnStart() override { Sample(); }
     void Step() override;
     Phase StepPhase() const override { return Phase::Tweens; }
 
@@ -73,7 +74,7 @@ protected:
     T Blended(float blend) const { return blend == 1 ? to : from + (to - from) * blend; }
 };
 
-/// Fades its object's widget, and with it the widgets below; on an object without one, whatever is drawn at or below
+/// Fades whatever is drawn at or below its object.
 /// it.
 class AlphaTween : public TweenOf<float> {
 public:

@@ -1,0 +1,45 @@
+#pragma once
+/// The interface's pictures.
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/widget.h"
+
+class Art;
+class Image;
+
+/// A piece of art, one pixel to a canvas unit unless `size` says otherwise. With no art, a rectangle of its tint.
+class SpriteWidget : public Widget {
+public:
+    std::string art;
+    /// How much of the art's left and right, and top and bottom, keeps its size while the middle stretches.
+    Vec2 slices{0};
+    SETTINGS(Component, art, slices, size, pivot, depth, tint)
+
+    /// Shows other art, at that art's own size.
+    void ShowArt(std::string name);
+    Vec2 Size() const override;
+
+    void Lint() override { FindArt(); }
+
+protected:
+    const Art* FindArt() const;
+    void DrawContent(DrawList& list, Color color) override;
+
+private:
+    Vec2 NaturalPivot() const override;
+};
+
+/// A sprite whose pixels logic can read, or replace with an image made at run time.
+class TextureWidget : public SpriteWidget {
+public:
+    /// Shown in place of the art, stretched to `size`.
+    std::shared_ptr<const Image> image;
+
+    /// The image, or else the art at its own size; null with neither.
+    std::shared_ptr<const Image> Pixels() const;
+
+private:
+    void DrawContent(DrawList& list, Color color) override;
+};

@@ -7,6 +7,7 @@
 #include "platform/scene/register.h"
 #include "platform/skeleton/register.h"
 #include "platform/trees/register.h"
+#include "platform/ui/register.h"
 
 void RegisterGame() {
     Types& types = Use<Types>();
@@ -14,6 +15,7 @@ void RegisterGame() {
     RegisterScene(types);
     RegisterPhysics(types);
     RegisterRender(types);
+    RegisterWidgets(types);
     RegisterSkeleton(types);
     RegisterAnimation(types);
     RegisterTrees(types);

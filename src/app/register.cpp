@@ -1,6 +1,7 @@
 #include "app/register.h"
 
 #include "platform/animation/register.h"
+#include "platform/audio/register.h"
 #include "platform/content/types.h"
 #include "platform/physics/register.h"
 #include "platform/render/register.h"
@@ -8,6 +9,7 @@
 #include "platform/skeleton/register.h"
 #include "platform/trees/register.h"
 #include "platform/ui/register.h"
+#include "platform/video/register.h"
 
 void RegisterGame() {
     Types& types = Use<Types>();
@@ -15,6 +17,8 @@ void RegisterGame() {
     RegisterScene(types);
     RegisterPhysics(types);
     RegisterRender(types);
+    RegisterAudio(types);
+    RegisterVideo(types);
     RegisterWidgets(types);
     RegisterSkeleton(types);
     RegisterAnimation(types);

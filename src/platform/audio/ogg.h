@@ -1,0 +1,8 @@
+#pragma once
+/// What the game must know of a sound file even when nothing decodes it.
+
+#include <optional>
+#include <string>
+
+/// The length in seconds of an Ogg Vorbis file, from its page headers; nothing if it is cut short or is no such file.
+std::optional<float> OggDuration(const std::string& path);

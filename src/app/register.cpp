@@ -1,5 +1,6 @@
 #include "app/register.h"
 
+#include "heroes/register.h"
 #include "platform/animation/register.h"
 #include "platform/audio/register.h"
 #include "platform/content/types.h"
@@ -23,4 +24,5 @@ void RegisterGame() {
     RegisterSkeleton(types);
     RegisterAnimation(types);
     RegisterTrees(types);
+    RegisterHeroes(types);
 }

@@ -17,7 +17,7 @@ void CapsuleMover::Move(Vec3 distance) {
     const Volume capsule = WorldVolume();
     const double reach = std::abs(distance.x) + std::abs(distance.y) + kExtraReach;
     const Extent within = capsule.Bounds().Grown({reach, reach, 0});
-    const Slide slide = SlideCapsule(capsule, glm::dvec2(distance), Use<Physics>().ObstaclesFor(Owner(), within));
+    const SlideResult slide = SlideCapsule(capsule, glm::dvec2(distance), Use<Physics>().ObstaclesFor(Owner(), within));
 
     m_Velocity = Vec3(slide.moved, distance.z) / Time::Delta();
     const Vec3 shift(slide.pushed + slide.moved, distance.z);

@@ -144,10 +144,10 @@ BodyState Dynamics::StateOf(const Body& body) const {
             FromBullet(body.rigid->getAngularVelocity())};
 }
 
-std::vector<Touch> Dynamics::Step(double seconds) {
+std::vector<Contact> Dynamics::Step(double seconds) {
     m_Parts->world.stepSimulation(seconds, /*maxSubSteps=*/0);
 
-    std::vector<Touch> touches;
+    std::vector<Contact> contacts;
     for (int m = 0; m < m_Parts->dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *m_Parts->dispatcher.getManifoldByIndexInternal(m);
         const Body& first = Parts::BodyOf(manifold.getBody0());
@@ -155,10 +155,10 @@ std::vector<Touch> Dynamics::Step(double seconds) {
         for (int c = 0; c < manifold.getNumContacts(); ++c) {
             const btManifoldPoint& point = manifold.getContactPoint(c);
             if (point.getDistance() > kTouchDistance && point.getAppliedImpulse() == 0) continue;
-            touches.push_back({first.IdOfPart(point.m_index0), second.IdOfPart(point.m_index1),
-                               second.velocityBefore - first.velocityBefore});
+            contacts.push_back({first.IdOfPart(point.m_index0), second.IdOfPart(point.m_index1),
+                                second.velocityBefore - first.velocityBefore});
             break;
         }
     }
-    return touches;
+    return contacts;
 }

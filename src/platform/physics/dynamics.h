@@ -33,7 +33,7 @@ struct BodyDrive {
     glm::dvec3 freeToTurn{1};
 };
 
-struct Touch {
+struct Contact {
     uint32_t first;
     uint32_t second;
     glm::dvec3 relativeVelocity;  ///< Of the second as seen from the first, before they met.
@@ -60,7 +60,7 @@ public:
     BodyState StateOf(const Body& body) const;
 
     /// Advances the free bodies, and lists every pair of solids in contact.
-    std::vector<Touch> Step(double seconds);
+    std::vector<Contact> Step(double seconds);
 
 private:
     struct Parts;

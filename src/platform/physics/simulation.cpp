@@ -77,11 +77,11 @@ bool Simulation::Step() {
     for (Body& body : m_Bodies) {
         if (body.free) Drive(body);
     }
-    std::vector<Touch> touches = m_Dynamics.Step(Time::kFrame);
+    std::vector<Contact> contacts = m_Dynamics.Step(Time::kFrame);
     for (Body& body : m_Bodies) {
         if (body.free) Follow(body);
     }
-    FindImpacts(std::move(touches));
+    FindImpacts(std::move(contacts));
     return true;
 }
 
@@ -156,18 +156,19 @@ void Simulation::Follow(Body& body) {
     body.poseVersion = object.PoseVersion();
 }
 
-void Simulation::FindImpacts(std::vector<Touch> touches) {
-    const auto pairOf = [](const Touch& touch) { return std::pair(touch.first, touch.second); };
-    for (Touch& touch : touches) {
-        if (touch.first > touch.second) touch = {touch.second, touch.first, -touch.relativeVelocity};
+void Simulation::FindImpacts(std::vector<Contact> contacts) {
+    const auto pairOf = [](const Contact& contact) { return std::pair(contact.first, contact.second); };
+    for (Contact& contact : contacts) {
+        if (contact.first > contact.second) contact = {contact.second, contact.first, -contact.relativeVelocity};
     }
-    std::ranges::sort(touches, {}, pairOf);
+    std::ranges::sort(contacts, {}, pairOf);
 
     const auto before = std::exchange(m_Touching, {});
-    for (const Touch& touch : touches) {
-        if (!m_Touching.empty() && m_Touching.back() == pairOf(touch)) continue;
-        m_Touching.push_back(pairOf(touch));
-        if (std::ranges::binary_search(before, pairOf(touch))) continue;
-        m_Impacts.push_back({m_Parts.at(touch.first).shape, m_Parts.at(touch.second).shape, touch.relativeVelocity});
+    for (const Contact& contact : contacts) {
+        if (!m_Touching.empty() && m_Touching.back() == pairOf(contact)) continue;
+        m_Touching.push_back(pairOf(contact));
+        if (std::ranges::binary_search(before, pairOf(contact))) continue;
+        m_Impacts.push_back(
+            {m_Parts.at(contact.first).shape, m_Parts.at(contact.second).shape, contact.relativeVelocity});
     }
 }

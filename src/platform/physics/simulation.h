@@ -47,7 +47,7 @@ private:
     void Place(Part& part);
     void Drive(Body& body);
     void Follow(Body& body);
-    void FindImpacts(std::vector<Touch> touches);
+    void FindImpacts(std::vector<Contact> contacts);
 
     Dynamics m_Dynamics;
     std::map<std::uint32_t, Part> m_Parts;

@@ -24,7 +24,7 @@ class Slider {
 public:
     Slider(const Volume& capsule, std::span<const Volume> obstacles) : m_Capsule(capsule), m_Obstacles(obstacles) {}
 
-    Slide Run(const glm::dvec2& motion) {
+    SlideResult Run(const glm::dvec2& motion) {
         for (int pass = 0; pass < kMaxSlides && PushOut(); ++pass) {
         }
         Walk(motion.x);
@@ -113,11 +113,11 @@ private:
 
     const Volume& m_Capsule;
     std::span<const Volume> m_Obstacles;
-    Slide m_Result;
+    SlideResult m_Result;
 };
 
 }  // namespace
 
-Slide SlideCapsule(const Volume& capsule, const glm::dvec2& motion, std::span<const Volume> obstacles) {
+SlideResult SlideCapsule(const Volume& capsule, const glm::dvec2& motion, std::span<const Volume> obstacles) {
     return Slider(capsule, obstacles).Run(motion);
 }

@@ -10,9 +10,9 @@
 /// The gap that a capsule keeps from whatever it touches.
 inline constexpr double kSkin = 0.004;
 
-struct Slide {
+struct SlideResult {
     glm::dvec2 pushed{0};  ///< Out of what it overlapped to begin with.
     glm::dvec2 moved{0};   ///< Exactly 0 along an axis that was blocked from the start.
 };
 
-Slide SlideCapsule(const Volume& capsule, const glm::dvec2& motion, std::span<const Volume> obstacles);
+SlideResult SlideCapsule(const Volume& capsule, const glm::dvec2& motion, std::span<const Volume> obstacles);

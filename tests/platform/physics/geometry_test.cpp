@@ -39,7 +39,7 @@ TEST(Geometry, CapsuleClimbsWalkableSlopesAndStopsDeadAtSteeperOnes) {
         const Volume ground[] = {kFloor, Box(along * 20.0 + glm::dvec3(along.y, -along.x, 0), {20, 1, 5}, degrees)};
         Volume capsule = Capsule(-2, 0);
         const auto step = [&](double dx) {
-            const Slide slide = SlideCapsule(capsule, {dx, -0.036}, ground);
+            const SlideResult slide = SlideCapsule(capsule, {dx, -0.036}, ground);
             capsule.center += glm::dvec3(slide.pushed + slide.moved, 0);
             return slide.moved;
         };
@@ -61,7 +61,7 @@ TEST(Geometry, CapsuleCrossesTheSeamBetweenTwoFloorsAndSlipsOffAnEdge) {
     const Volume floors[] = {Box({-5, -1, 0}, {5, 1, 5}), Box({1, -1, 0}, {1, 1, 5})};
     Volume capsule = Capsule(-1, kSkin);
     for (int frame = 0; frame < 70; ++frame) {
-        const Slide slide = SlideCapsule(capsule, {0.04, -0.036}, floors);
+        const SlideResult slide = SlideCapsule(capsule, {0.04, -0.036}, floors);
         EXPECT_NEAR(slide.moved.x, 0.04, 1e-9);
         EXPECT_EQ(slide.moved.y, 0) << frame;
         capsule.center += glm::dvec3(slide.moved, 0);

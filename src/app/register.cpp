@@ -1,6 +1,8 @@
 #include "app/register.h"
 
+#include "core/register.h"
 #include "heroes/register.h"
+#include "interaction/register.h"
 #include "platform/animation/register.h"
 #include "platform/audio/register.h"
 #include "platform/content/types.h"
@@ -24,5 +26,7 @@ void RegisterGame() {
     RegisterSkeleton(types);
     RegisterAnimation(types);
     RegisterTrees(types);
+    RegisterCore(types);
+    RegisterInteraction(types);
     RegisterHeroes(types);
 }

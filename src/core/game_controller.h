@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 
-#include "core/ids.h"
+#include "core/language_lines.h"
 #include "platform/scene/service.h"
 
 /// A hint that the in-game menu can offer.
@@ -32,7 +31,7 @@ struct Robot {
 }  // namespace ConfigData
 
 /// The game's tables by id: texts in every language, and the resources, hints, effects and robot cards.
-/// An unknown id gives an empty answer; that of a text or resource is a content fault as well.
+/// An unknown id gives an empty answer; that of a text, resource or effect is a content fault as well.
 class GameController : public Service {
 public:
     static GameController& Get() { return Use<GameController>(); }
@@ -49,10 +48,15 @@ public:
     /// The card in the player's language.
     ConfigData::Robot GetRobotByID(int robotID);
 
+    /// Reads every row now, and reports those that are malformed or name no template.
+    void Lint();
+
 private:
-    std::array<std::map<int, std::string>, kLanguageCount> m_DialogueList;
+    // Rows are read when first asked for, so that no scene waits for the other chapters' tables.
+    std::map<int, LanguageLines> m_DialogueList;
     std::map<int, std::string> m_ResourceDic;
     std::map<int, HintData> m_HintDic;
     std::map<int, std::string> m_EffectDic;
+    /// By robot × 100 + language.
     std::map<int, ConfigData::Robot> m_RobotDic;
 };

@@ -93,6 +93,7 @@ public:
 
 private:
     void OnSceneEnded() override { Clear(); }
+    void Speak(Language language);
 
     std::vector<int> m_TaskCompleteList;
     Registry<SkeletonAnimation> m_AnimationDic;

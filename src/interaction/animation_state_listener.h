@@ -52,7 +52,7 @@ public:
     bool CheckEventInvoked(std::string_view eventName) const;
     void ClearEventKey(std::string_view eventName);
 
-    METHODS(Component, ChangeToState, ForceChangeToState, StopState)
+    METHODS(Component, StopState)
 
 protected:
     Ref<SkeletonAnimation> m_Animation;

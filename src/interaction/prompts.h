@@ -8,6 +8,7 @@ namespace Prompts {
 void CompleteAll();
 /// While locked no new prompt appears; those that are showing stay.
 void LockAll(bool lock);
+void HideAll();
 
 void HideHeroes();
 void LockHeroes(bool lock);

@@ -6,6 +6,7 @@
 
 #include "platform/scene/component.h"
 
+class Character;
 class SceneTriggerStay;
 
 /// A volume that remembers who is inside it, so the story can ask. It is open while its object is active, and
@@ -36,6 +37,7 @@ private:
     void OnDestroy() override;
     void OnTriggerEnter(Shape& other) override;
     void OnTriggerExit(Shape& other) override;
+    void Release(Ref<Character> hero) const;
 
     std::vector<int> m_ConnectObjectIDList;
     std::vector<std::string> m_ConnetObjectList;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include "core/ids.h"
 #include "platform/content/template.h"
 #include "platform/scene/component.h"
 #include "platform/scene/curve.h"
 
+class Character;
 class InteractiveEachOtherField;
 class InteractiveFieldTest;
 class JumpController;
@@ -46,7 +48,7 @@ public:
     /// Shows the offer on behalf of an `InteractiveFieldTest`, an `InteractiveEachOtherField` or a `JumpController`.
     void SetData(Component& owner, Offer offer);
     /// Presses or releases the virtual button.
-    void SetButton(bool pressed);
+    void SetButton(bool pressed) { m_Errand.SetButton(pressed); }
     /// Fades away. With `resetEButton` it holds its button down meanwhile.
     void Remove(bool resetEButton);
     void RemoveImmediately();
@@ -54,29 +56,41 @@ public:
     /// The walk to the point has ended.
     void CallBack(bool success);
 
+    /// The scene's prompts, those that are fading included.
+    static std::vector<Ref<UI_Interactive>> Spawned();
     /// The owning field's id; `kNoField` for the heroes' own prompts.
-    int FieldID() const { return m_ID; }
-    Button PressedButton() const { return m_Offer.button; }
-    bool IsEachOther() const { return bool(m_EachOther); }
+    int FieldID() const { return m_Errand.m_ID; }
+    Button PressedButton() const { return m_Errand.offer.button; }
+    bool IsEachOther() const { return bool(m_Errand.m_EachOther); }
     /// Whether it is still waiting for a tap.
     bool IsOnOffer() const { return !m_Remove && !m_Click; }
 
 private:
     friend class PromptHandle;
 
+    /// What a tap sets going. A walk takes a copy along, since the prompt may be serving someone else by its end.
+    struct Errand {
+        Offer offer;
+        int m_ID = kNoField;
+        Ref<InteractiveEachOtherField> m_EachOther;
+        Ref<InteractiveFieldTest> m_Test;
+        Ref<JumpController> m_Jump;
+
+        void SetButton(bool pressed) const;
+        /// `promptIsGone` when there is no prompt left to release the button as it fades.
+        void Finish(bool arrived, bool promptIsGone) const;
+    };
+
     void OnEnable() override;
     void LateStep() override;
+    void WalkToPoint(Character& hero);
     Routine FadeAway(bool resetEButton);
     void Despawn();
 
-    Offer m_Offer;
+    Errand m_Errand;
     bool m_Remove = false;
     bool m_Click = false;
     Vec3 m_LastPos{0};
-    int m_ID = -1;
-    Ref<InteractiveEachOtherField> m_EachOther;
-    Ref<InteractiveFieldTest> m_Test;
-    Ref<JumpController> m_Jump;
     /// Counts its returns to the pool, so that whoever remembers it from before can tell that it has moved on.
     int m_Life = 0;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/ids.h"
+
+class Data;
+
+/// One text in all ten languages, read from content's "English | 中文 | ..." (see docs/content.md).
+class LanguageLines {
+public:
+    /// Empty in every language.
+    LanguageLines() = default;
+    /// A text that lacks a language is a content fault.
+    explicit LanguageLines(const Data& data);
+
+    const std::string& In(Language language) const { return m_Lines[static_cast<int>(language)]; }
+
+private:
+    std::array<std::string, kLanguageCount> m_Lines;
+};

@@ -1,0 +1,15 @@
+#include "core/register.h"
+
+#include "core/load_asyn_object.h"
+#include "core/loading.h"
+#include "core/localization.h"
+#include "core/splash_action.h"
+#include "platform/content/types.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite_widget.h"
+
+void RegisterCore(Types& types) {
+    types.Add<LanguageType, LocalizationText, LocalizeProcess>();
+    types.Add<LoadAsynObject, LoadObject, LoadObjectByPath, UnLoadAsset, TriggerLoadObject>();
+    types.Add<SceneSplash, SplashAction>();
+}

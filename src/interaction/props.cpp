@@ -1,0 +1,13 @@
+#include "interaction/props.h"
+
+void FixBoxColliderNegative::Step() {
+    if (Owner().Scale().x < 0) Owner().SetLocalScale(Owner().LocalScale() * Vec3(-1, 1, 1));
+}
+
+void GravitySimu::Step() {
+    if (!start) return;
+    m_Speed += Time::Delta() * gravity;
+    const float y = Position().y + m_Speed;
+    start = y > finalHeight;
+    Owner().SetY(start ? y : finalHeight);
+}

@@ -76,6 +76,8 @@ void Dynamics::Remove::operator()(Body* body) const {
 Dynamics::Dynamics() : m_Parts(std::make_unique<Parts>()) {
     m_Parts->world.setGravity({0, 0, 0});  // The caller's velocities include it.
     m_Parts->world.setForceUpdateAllAabbs(false);
+    // However shallow an overlap is, leaving it must not give speed, or whatever lands would hop.
+    m_Parts->world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     m_Parts->world.getPairCache()->setOverlapFilterCallback(m_Parts.get());
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/game.h"
+#include "platform/audio/sound_device.h"
 #include "platform/render/window.h"
 #include "platform/scene/scenes.h"
 
@@ -22,6 +23,7 @@ std::string UserDataFolder() {
 void Play(const GameOptions& options) {
     Game game(options);
     Window window(game, kTitle, kWindowSize);
+    OpenSoundDevice();
     Scenes::Load(0);
     Use<Scenes>().ChangeIfRequested();
     window.Run();

@@ -1,5 +1,6 @@
 #include "app/register.h"
 
+#include "camera/register.h"
 #include "core/register.h"
 #include "heroes/register.h"
 #include "interaction/register.h"
@@ -29,4 +30,5 @@ void RegisterGame() {
     RegisterCore(types);
     RegisterInteraction(types);
     RegisterHeroes(types);
+    RegisterCamera(types);
 }

@@ -7,7 +7,7 @@
 #include "platform/scene/curve.h"
 
 class BlurEffect;
-class UISprite;
+class SpriteWidget;
 
 /// A quake that comes again and again, shaking debris from the roof.
 class ShakeCamera : public Component {
@@ -63,7 +63,7 @@ private:
     void ShowNext();
 
     int m_Index = 0;
-    Ref<UISprite> m_Sprite;
+    Ref<SpriteWidget> m_Sprite;
 };
 
 /// Keeps a camera's view at least as wide as 16:9, with bars above and below.

@@ -7,6 +7,7 @@
 
 #include "platform/audio/audio_manager.h"
 #include "platform/audio/mixer.h"
+#include "platform/host/host.h"
 #include "platform/scene/log.h"
 
 namespace {
@@ -25,9 +26,12 @@ std::optional<Samples> DecodeSoundFile(const std::string& path) {
 
 /// SDL2_mixer opens the device and decodes the files. Its channels have neither pitch nor a shared echo, so the
 /// mixing is our own. Decoding runs on other threads, so that a new tune costs the game no frame.
-class SoundDevice final : public SoundOutput {
+class SoundDevice final : public SoundOutput, public Referable {
 public:
-    SoundDevice() { Mix_HookMusic(Render, &m_Mixer); }
+    SoundDevice() {
+        SetPaused(false);
+        Use<Host>().pauseChanged.Subscribe(*this, &SoundDevice::SetPaused);
+    }
 
     ~SoundDevice() override {
         Mix_HookMusic(nullptr, nullptr);
@@ -60,6 +64,9 @@ private:
         std::shared_ptr<SampleBuffer> buffer;
         std::future<bool> decoded;
     };
+
+    /// No frames run while the application is paused, so the sound waits for them.
+    void SetPaused(bool paused) { Mix_HookMusic(paused ? nullptr : Render, &m_Mixer); }
 
     static void Render(void* mixer, Uint8* stream, int bytes) {
         static_cast<Mixer*>(mixer)->Render({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});

@@ -123,6 +123,7 @@ void Host::Quit() {
 
 void Host::SetPaused(bool paused) {
     if (std::exchange(m_Paused, paused) == paused) return;
+    pauseChanged.Emit(paused);
     World::Get().NotifyPause(paused);
     if (paused) Use<Prefs>().Save();
 }

@@ -67,6 +67,7 @@ public:
     /// The window calls this when it loses or regains the focus. Pausing saves the preferences.
     void SetPaused(bool paused);
     bool IsPaused() const { return m_Paused; }
+    Signal<bool> pauseChanged;
 
     /// The window reads these two. The logic still runs sixty frames a second when fewer are shown.
     bool keepAwake = false;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/content/content.h"
 #include "platform/scene/service.h"
+#include "platform/storage/files.h"
 
 namespace {
 
@@ -37,15 +37,29 @@ std::optional<Rect> ViewBox(std::string_view rootTag) {
     return read && !box.Empty() ? std::optional(box) : std::nullopt;
 }
 
+/// The rasteriser takes a gradient's `y2="1"` for one pixel rather than the whole shape, but gets `y2="100%"` right.
+void WriteGradientsInPercent(std::string& svg) {
+    for (size_t tag = svg.find("Gradient "); tag != svg.npos; tag = svg.find("Gradient ", tag + 1)) {
+        const auto text = [&] { return std::string_view(svg).substr(tag, svg.find('>', tag) - tag); };
+        if (text().find("userSpaceOnUse") != svg.npos) continue;
+        for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+            std::istringstream value = Attribute(text(), name);
+            float fraction = 0;
+            // Of repeated attributes the last one counts.
+            if (value >> fraction && value.eof()) {
+                svg.insert(tag + text().find_last_not_of('/') + 1, fmt::format(R"( {}="{}%")", name, fraction * 100));
+            }
+        }
+    }
+}
+
 std::optional<Art> Load(std::string_view name) {
     const std::string path = Content::FindFile("art", name, {".svg", ".png"});
     if (path.empty()) {
         ReportFault("unknown art \"{}\"", name);
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    std::optional<Art> art = Art::Parse(bytes.str());
+    std::optional<Art> art = Art::Parse(ReadWholeFile(path).value_or(""));
     if (!art) ReportFault("the image {} is damaged", path);
     return art;
 }
@@ -79,6 +93,7 @@ std::optional<Art> Art::Parse(std::string bytes) {
     if (!box) return std::nullopt;
     art.m_Bounds = *box;
     art.m_Svg = bytes.substr(root);
+    WriteGradientsInPercent(art.m_Svg);
     art.m_RootTagEnd = rootEnd - root;
     art.m_HasStrokes = bytes.find("stroke") != bytes.npos;
     return art;

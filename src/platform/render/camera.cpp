@@ -44,8 +44,8 @@ std::vector<Drawable*> BackToFront(const Camera& camera) {
 }  // namespace
 
 Ref<Camera> Camera::Main() {
-    for (const Ref<Camera>& camera : Use<RunningCameras>().list) {
-        if (camera && !camera->orthographic) return camera;
+    for (const Ref<Camera>& camera : All()) {
+        if (!camera->orthographic) return camera;
     }
     // While a scene is being created, the camera may not have had its turn yet.
     std::vector<Camera*> cameras;

@@ -31,9 +31,9 @@ public:
     Color ambient{1, 1, 1, 1};
     /// Its share of the screen, in fractions from the bottom left.
     Rect viewport = Rect::Unit();
-    SETTINGS(Component, fieldOfView, orthographic, orthographicSize, layers, depth, background, ambient)
+    SETTINGS(Component, fieldOfView, orthographic, orthographicSize, layers, depth, background, ambient, viewport)
 
-    /// The scene's camera on the world: the first active one in perspective.
+    /// The scene's camera on the world: of the active ones in perspective, the first to draw.
     static Ref<Camera> Main();
     /// The topmost running camera that draws this layer.
     static Ref<Camera> ForLayer(Layer layer);

@@ -20,6 +20,7 @@ inline constexpr Color kWhite{1, 1, 1, 1};
 
 glm::mat4 ToMatrix(const Pose& pose);
 
+/// `Multiply` ignores alpha, so it is for pictures that have none.
 enum class Blend { Normal, Add, Multiply };
 
 /// A quad as the painter gets it, in pixels from the top left of the screen.

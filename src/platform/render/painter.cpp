@@ -89,6 +89,18 @@ void PaintTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const ScreenQu
     SDL_RenderGeometry(renderer, texture, vertices.data(), vertices.size(), kIndices, std::size(kIndices));
 }
 
+void Copy(SDL_Renderer* renderer, SDL_Texture* texture, Color tint, const SDL_Rect& from, const SDL_Rect& to) {
+    const SDL_Color color = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopy(renderer, texture, &from, &to);
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 Painter::Painter(glm::ivec2 size)
@@ -192,14 +204,18 @@ void Painter::PaintPiece(const ScreenQuad& quad, glm::vec2 size, Rect area, cons
     SDL_SetTextureBlendMode(handle, ToSdl(quad.blend, texture.opaque && quad.color.a >= 1));
 
     if (IsUpright(quad) && quad.across.x > 0) {
-        const SDL_Color color = ToSdl(quad.color);
         SDL_Rect from = ToSdl(source);
         if (SDL_RectEmpty(&from)) from = ToSdl(Rect{glm::floor(source.min), glm::ceil(source.max)});
         const SDL_Rect to = ToSdl(quad.Covers(fractions));
+        if (!SDL_RectEmpty(&to)) Copy(m_Renderer.get(), handle, quad.color, from, to);
+    } else if (IsSoftware(m_Renderer.get())) {
+        const SDL_Rect to = ToSdl(quad.Covers(fractions).Intersection(quad.clip));
         if (SDL_RectEmpty(&to)) return;
-        SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(handle, color.a);
-        SDL_RenderCopy(m_Renderer.get(), handle, &from, &to);
+        const glm::vec3 right = quad.across / size.x, down = quad.down / size.y;
+        const glm::mat3 texelToScreen(right, down, quad.origin + right * float(offset.x) + down * float(offset.y));
+        SDL_Texture* turned = m_Warp.Apply(*m_Renderer, texture, source, texelToScreen, to);
+        SDL_SetTextureBlendMode(turned, ToSdl(quad.blend, false));
+        Copy(m_Renderer.get(), turned, quad.color, {0, 0, to.w, to.h}, to);
     } else {
         PaintTriangles(m_Renderer.get(), handle, quad, fractions, source.Scaled(1.f / glm::vec2(texture.size)));
     }

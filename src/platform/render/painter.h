@@ -7,6 +7,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/image.h"
 #include "platform/render/texture_cache.h"
+#include "platform/render/warp.h"
 
 class Painter {
 public:
@@ -38,6 +39,7 @@ private:
     SdlPtr<SDL_Surface> m_Surface;
     SdlPtr<SDL_Renderer> m_Renderer;
     TextureCache m_Textures;
+    Warp m_Warp;
     /// For blurring: the picture, and copies of it, each half the size of the one before.
     std::array<SdlPtr<SDL_Texture>, 7> m_Halvings;
     glm::ivec2 m_HalvingsSize{0};

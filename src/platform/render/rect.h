@@ -4,6 +4,9 @@
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
 
+class Data;
+class Object;
+
 struct Rect {
     glm::vec2 min{0};
     glm::vec2 max{0};
@@ -31,3 +34,6 @@ struct Rect {
 
     bool operator==(const Rect&) const = default;
 };
+
+/// `[left, bottom, width, height]`.
+void Read(const Data& data, Rect& rect, Object* scope = nullptr);

@@ -64,6 +64,8 @@ public:
     bool IsEachOther() const { return bool(m_Errand.m_EachOther); }
     /// Whether it is still waiting for a tap.
     bool IsOnOffer() const { return !m_Remove && !m_Click; }
+    /// Whether it was tapped and the hero has got there.
+    bool WasTaken() const { return m_Click; }
 
 private:
     friend class PromptHandle;

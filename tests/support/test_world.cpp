@@ -1,9 +1,7 @@
 #include "support/test_world.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "app/register.h"
 #include "app/source_folder.h"
@@ -23,21 +21,6 @@ std::vector<std::string> ContentDirs(const std::vector<std::string>& overlays) {
 }
 
 }  // namespace
-
-TemporaryFolder::TemporaryFolder() : m_Path(fs::temp_directory_path() / "cogmates-test-XXXXXX") {
-    if (!mkdtemp(m_Path.data())) throw std::runtime_error("cannot make " + m_Path);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(m_Path, ignored);
-}
-
-void TemporaryFolder::Write(const std::string& name, const std::string& text) const {
-    const fs::path file = fs::path(m_Path) / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 TestWorld::TestWorld(const std::vector<std::string>& overlays)
     : m_World({.contentDirs = ContentDirs(overlays), .dataDir = m_DataFolder.Path()}) {

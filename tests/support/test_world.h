@@ -7,20 +7,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/world.h"
-
-/// A folder that is removed, with all that is in it, when the test ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return m_Path; }
-    void Write(const std::string& name, const std::string& text) const;
-
-private:
-    std::string m_Path;
-};
+#include "platform/storage/temporary_folder.h"
 
 /// A world for one test: the game's types and content, an empty data folder and an empty scene.
 /// A content fault that the test has not taken fails it.

@@ -66,11 +66,12 @@ void ClipPlayer::Step() {
 }
 
 void ClipPlayer::Lint() {
-    const auto lint = [this](std::string_view name) {
-        if (const std::shared_ptr<Clip> loaded = Load(name)) {
-            for (const Clip::Event& event : loaded->events) event.call.Lint();
-        }
-    };
-    if (!clip.empty()) lint(clip);
-    for (const auto& alias : aliases.Entries()) lint(alias.key.Text());
+    if (!clip.empty()) LintClip(clip);
+    for (const auto& alias : aliases.Entries()) LintClip(alias.key.Text());
+}
+
+void ClipPlayer::LintClip(std::string_view name) const {
+    if (const std::shared_ptr<Clip> loaded = Load(name)) {
+        for (const Clip::Event& event : loaded->events) event.call.Lint();
+    }
 }

@@ -36,6 +36,7 @@ public:
 
     void OnEnable() override;
     void Lint() override;
+    void LintClip(std::string_view name) const;
 
 private:
     void Step() override;

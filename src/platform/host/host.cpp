@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/host/banner.h"
 #include "platform/scene/log.h"
 #include "platform/scene/world.h"
 #include "platform/storage/json_object.h"
@@ -84,6 +85,7 @@ void Host::Show(Notice::Kind kind, std::string text) {
     Log::Info("The host shows: {}", text);
     const Notice notice{kind, std::move(text)};
     m_Notices.push_back(notice);
+    ShowBanner(notice.text);
     noticeShown.Emit(notice);
 }
 

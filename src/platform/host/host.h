@@ -36,7 +36,7 @@ public:
     /// Carries JSON text: {"method": name, "data": text}, where the text is itself JSON with an int "code".
     Signal<const std::string&> messages;
 
-    /// Something that the phone would show over the game.
+    /// Something that the phone would show over the game. Here each is a passing banner.
     struct Notice {
         enum class Kind { Toast, Alert, PrivacyPage, Share, WebPage };
         Kind kind;

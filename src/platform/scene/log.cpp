@@ -18,7 +18,8 @@ spdlog::level::level_enum Translate(Log::Level level) {
     switch (level) {
         case Log::Level::Info: return spdlog::level::info;
         case Log::Level::Warning: return spdlog::level::warn;
-        default: return spdlog::level::err;
+        case Log::Level::Error: return spdlog::level::err;
+        default: return spdlog::level::off;
     }
 }
 

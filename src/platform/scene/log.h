@@ -7,7 +7,7 @@
 
 namespace Log {
 
-enum class Level { Info, Warning, Error };
+enum class Level { Info, Warning, Error, Silent };
 
 void Write(Level level, std::string_view line);
 /// Drops the lines below `level`.

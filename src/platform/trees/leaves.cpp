@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/animation/clip_player.h"
 #include "platform/content/types.h"
 #include "platform/trees/behaviour_tree.h"
+#include "platform/ui/tween.h"
 
 namespace {
 
@@ -70,6 +72,30 @@ bool StartTreeLeaf::IsPlaying() const {
 
 void StartTreeLeaf::Lint() {
     ComponentPath{object, "BehaviourTree"}.Lint(*this);
+}
+
+void ClipLeaf::Play() {
+    ClipPlayer& player = *object.Resolve(*this).Get<ClipPlayer>();
+    name.empty() ? player.PlayDefault() : player.Play(name);
+}
+
+bool ClipLeaf::IsPlaying() const {
+    return object.Resolve(*this).Get<ClipPlayer>()->IsPlaying();
+}
+
+void ClipLeaf::Lint() {
+    const auto player = ComponentPath{object, "ClipPlayer"}.Lint(*this).As<ClipPlayer>();
+    if (player && !name.empty()) player->LintClip(name);
+}
+
+void TweenLeaf::Play() {
+    Tween& target = *Ref<Component>(tween.Resolve(*this)).As<Tween>();
+    reverse ? target.PlayReverse() : target.Restart();
+}
+
+void TweenLeaf::Lint() {
+    const Ref<Component> target = tween.Lint(*this);
+    if (target && !target.As<Tween>()) ReportFault("{} is not a tween", tween.type);
 }
 
 Status ParentLeaf::Tick() {

@@ -89,6 +89,32 @@ private:
     bool IsPlaying() const override;
 };
 
+/// Plays a clip of an object's `ClipPlayer`: the one named, or its default.
+class ClipLeaf : public PlayLeaf {
+public:
+    ObjectPath object;
+    std::string name;
+    SETTINGS(Node, object, name, wait)
+    void Lint() override;
+
+private:
+    void Play() override;
+    bool IsPlaying() const override;
+};
+
+/// Plays a tween from its beginning, or backward from where it is.
+class TweenLeaf : public PlayLeaf {
+public:
+    ComponentPath tween;
+    bool reverse = false;
+    SETTINGS(Node, tween, reverse, wait)
+    void Lint() override;
+
+private:
+    void Play() override;
+    bool IsPlaying() const override { return tween.Resolve(*this).IsRunning(); }
+};
+
 /// Hangs an object under another, where it is.
 class ParentLeaf : public Node {
 public:

@@ -42,6 +42,8 @@ void RegisterTrees(Types& types) {
     types.AddAs<ForEachLeaf<ComponentPath, SetEnabled<false>>>("disable");
     types.AddAs<ForEachLeaf<ComponentPath, Remove>>("remove");
     types.AddAs<StartTreeLeaf>("start");
+    types.AddAs<ClipLeaf>("clip");
+    types.AddAs<TweenLeaf>("tween");
     types.AddAs<ParentLeaf>("hang");
     types.AddAs<CallLeaf>("call");
     types.AddAs<SetLeaf>("set");

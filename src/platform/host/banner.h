@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+/// Lays a few lines over the scene's interface, in place of the last such, by the template "Host/Banner". The template
+/// sees to its going away again. A scene without an interface shows nothing.
+void ShowBanner(const std::string& text);

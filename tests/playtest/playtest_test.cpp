@@ -1,0 +1,138 @@
+#include "playtest/playtest.h"
+
+#include <sstream>
+
+#include "support/test_world.h"
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+constexpr const char* kRoom = R"(
+- name: UI Root
+  layer: UI
+  Canvas:
+  children:
+    - {name: Switch, at: [-400, 0], Widget: {size: 100}, ClickArea: {onClick: {call: Lamp.SetActive, with: [true]}}}
+    - {name: Off, active: false, Widget: {size: 100}, ClickArea: }
+    - {name: Faded, Widget: {size: 100, tint: "#ffffff00"}, ClickArea: }
+    - {name: Far, at: [4000, 0], Widget: {size: 100}, ClickArea: }
+    - {name: Under, at: [400, 0], Widget: {size: 100}, ClickArea: }
+    - {name: Lid, at: [400, 0], Widget: {size: 200, depth: 1}, ClickArea: }
+- name: Lamp
+  active: false
+  BehaviourTree:
+    - repeat: [{RandomExecute: 0.1}, {deactivate: Moth}, {wait: 0.1}, {activate: Moth}]
+  children: [{name: Moth, PositionTween: {to: [9, 9, 0], duration: 60}}]
+)";
+
+struct Playtest : testing::Test {
+    TemporaryFolder folder;
+    std::string output;
+
+    Playtest() {
+        folder.Write("content/scenes.yaml", "scenes: {Room: room/scene.yaml}");
+        folder.Write("content/room/scene.yaml", kRoom);
+    }
+
+    int Run(std::vector<std::string> words) {
+        words.insert(words.begin(), {"playtest", "--content", folder.Path() + "/content"});
+        std::vector<const char*> argv;
+        for (const std::string& word : words) argv.push_back(word.c_str());
+        std::ostringstream out;
+        const int status = RunPlaytest(std::ssize(argv), argv.data(), out);
+        output = out.str();
+        return status;
+    }
+
+    int Route(const std::string& steps, const std::string& seed = "1") {
+        folder.Write("route.yaml", "steps: " + steps);
+        return Run({"route", folder.Path() + "/route.yaml", "--seed", seed});
+    }
+
+    std::string StateHash() const { return output.substr(output.find("state_hash")); }
+};
+
+TEST_F(Playtest, TapsOnlyWhatAPlayerCouldAndSaysWhyNot) {
+    EXPECT_EQ(Route("[{expect: {not: {active: Lamp}}}, {tap: Switch}, {expect: {active: Lamp}}]"), 0) << output;
+
+    const std::pair<std::string, const char*> cases[] = {
+        {"Off", "Off is hidden"},          {"Faded", "Faded is hidden"},
+        {"Far", "Far is off the screen"},  {"Under", "is covered by UI Root/Lid"},
+        {"Nothing", "there is no object"},
+    };
+    for (const auto& [name, reason] : cases) {
+        EXPECT_EQ(Route("\n- tap: Switch\n- {tap: " + name + ", timeout: 1}"), 1);
+        EXPECT_THAT(output, AllOf(HasSubstr("route.yaml:3: "), HasSubstr(reason), HasSubstr("in the tree of Lamp")));
+    }
+}
+
+TEST_F(Playtest, AWrongExpectationOrAnUnreachedUntilFails) {
+    EXPECT_EQ(Route("[{expect: {prefs: {SavePoint: 1}}}]"), 1);
+    EXPECT_EQ(Route("[{tap: Lid, until: {active: Lamp}, timeout: 2}]"), 1);
+    EXPECT_EQ(Route("[{do: [{tap: Lid}, {tap: Switch}, {wait: 99}], until: {active: Lamp}, timeout: 2}]"), 0) << output;
+}
+
+TEST_F(Playtest, TheSeedDecidesTheState) {
+    const auto hashFor = [&](const std::string& seed) {
+        EXPECT_EQ(Route("[{tap: Switch}, {wait: 20}]", seed), 0) << output;
+        return StateHash();
+    };
+    EXPECT_EQ(hashFor("7"), hashFor("7"));
+    EXPECT_NE(hashFor("7"), hashFor("8"));
+}
+
+TEST_F(Playtest, MistakesInTheCommandOrTheRouteGiveStatusTwo) {
+    EXPECT_EQ(Run({"lint", "--misspelt"}), 2);
+    EXPECT_EQ(Run({"monkey", "--scene", "Nowhere"}), 2);
+    for (const char* steps : {"[{tpa: Switch}]", "[{tap: Switch, for: 1}]", "[{wait: soon}]", "[{scene: Nowhere}]",
+                              "[{use: nothing}]", "[{tap: [2, 2]}]", "[tap]", "{"}) {
+        EXPECT_EQ(Route(steps), 2) << steps;
+        EXPECT_THAT(output, AllOf(HasSubstr("route.yaml:1: "), Not(HasSubstr("frames")))) << steps;
+    }
+}
+
+TEST_F(Playtest, TheMonkeyFindsFaultsAndDeadEnds) {
+    const std::vector<std::string> monkey{"monkey", "--scene", "Room", "--frames", "8000"};
+    EXPECT_EQ(Run(monkey), 0) << output;
+
+    folder.Write("content/room/scene.yaml", std::string(kRoom) + "  BehaviourTree#2: [{activate: Nowhere}]");
+    EXPECT_EQ(Run(monkey), 1);
+    EXPECT_THAT(output, HasSubstr("Nowhere"));
+
+    folder.Write("content/room/scene.yaml", "- name: Emptiness");
+    EXPECT_EQ(Run(monkey), 1);
+    EXPECT_THAT(output, HasSubstr("nothing for two minutes"));
+}
+
+TEST_F(Playtest, LintNamesEachMistakeByItsLine) {
+    EXPECT_EQ(Run({"lint"}), 0) << output;
+
+    folder.Write("content/room/scene.yaml", R"(
+- {name: Camera, Camera: , SkeletonAnimation: {rig: stick, globalID: 5}}
+- {name: A, Sprit: }
+- {name: B, Sprite: {tnit: 1}}
+- name: Story
+  active: false
+  BehaviourTree:
+    - PlayAnimation: {objectID: 6, animationName: stay}
+    - PlayAnimation: {objectID: 5, animationName: dance}
+    - activate: Nowhere
+- {name: C, SoundSource: hush}
+)");
+    folder.Write("content/room/rigs.yaml", "stick: {bones: {root: {}}}");
+    folder.Write("content/room/texts.yaml", "1: {en: Hello}");
+    folder.Write("content/room/templates.yaml",
+                 "fits: {BehaviourTree: [{start: Story}]}\nfitsNowhere: {BehaviourTree: [{start: Tale}]}");
+    folder.Write("content/yard/rigs.yaml", "stick: {bones: {root: {}}}");
+    EXPECT_EQ(Run({"lint"}), 1);
+    for (const char* place : {"scene.yaml:3:", "scene.yaml:4:", "scene.yaml:8:", "scene.yaml:9:", "scene.yaml:10:",
+                              "scene.yaml:11:", "texts.yaml:1:", "templates.yaml:2:", "rigs.yaml:1:"}) {
+        EXPECT_THAT(output, HasSubstr(place));
+    }
+    EXPECT_THAT(output, Not(HasSubstr("templates.yaml:1:")));
+}
+
+}  // namespace

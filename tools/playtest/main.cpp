@@ -1,0 +1,7 @@
+#include <iostream>
+
+#include "playtest/playtest.h"
+
+int main(int argc, char** argv) {
+    return RunPlaytest(argc, argv, std::cout);
+}

@@ -1,0 +1,47 @@
+#include "playtest/playtest.h"
+
+#include <CLI/CLI.hpp>
+
+#include "platform/scene/log.h"
+#include "platform/storage/temporary_folder.h"
+#include "playtest/lint.h"
+#include "playtest/monkey.h"
+#include "playtest/route.h"
+
+int RunPlaytest(int argc, const char* const* argv, std::ostream& out) {
+    const TemporaryFolder dataFolder;
+    GameOptions game{.world = {.dataDir = dataFolder.Path()}};
+    bool verbose = false;
+    CLI::App command("Plays and checks Cogmates without a window.", "playtest");
+    command.require_subcommand(1)->fallthrough();
+    AddGameOptions(command, game);
+    command.add_flag("--verbose", verbose, "Show the game's whole log");
+
+    std::string file, shotsDir;
+    CLI::App& route = *command.add_subcommand("route", "Play a route");
+    route.add_option("FILE", file, "The route")->required()->check(CLI::ExistingFile);
+    route.add_option("--shots", shotsDir, "Save a picture here at each shot step, and at a failure")->type_name("DIR");
+
+    MonkeyOptions mischief;
+    CLI::App& monkey = *command.add_subcommand("monkey", "Tap, drag and hold at random");
+    monkey.add_option("--scene", mischief.scene, "The scene to begin in")->required();
+    monkey.add_option("--save-point", mischief.savePoint, "The checkpoint to resume from");
+    monkey.add_option("--frames", mischief.frames, "How long to go on")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+
+    const CLI::App& lint =
+        *command.add_subcommand("lint", "Load every scene, template and tree, and list their mistakes");
+
+    if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) return *status;
+    Log::SetLevel(verbose ? Log::Level::Info : lint ? Log::Level::Silent : Log::Level::Warning);
+    try {
+        const bool passed = route    ? PlayRoute(file, game, shotsDir, out)
+                            : monkey ? PlayMonkey(mischief, game, out)
+                                     : LintContent(game, out);
+        return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const ContentFault& fault) {
+        out << fault.origin.Prefix() << fault.what() << std::endl;
+        return kUsageError;
+    }
+}

@@ -1,0 +1,92 @@
+#include "playtest/session.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <ostream>
+
+#include "platform/scene/scenes.h"
+#include "platform/storage/prefs.h"
+#include "platform/trees/behaviour_tree.h"
+#include "playtest/sight.h"
+
+namespace {
+
+/// FNV-1a over the bits of every active object's position.
+std::uint64_t StateHash() {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const Object* object : AllObjects()) {
+        if (!object->IsActiveInScene()) continue;
+        const Vec3 position = object->Position();
+        for (const unsigned char byte : std::bit_cast<std::array<unsigned char, sizeof position>>(position)) {
+            hash = (hash ^ byte) * 0x100000001b3;
+        }
+    }
+    return hash;
+}
+
+double Percentile99(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto rank = values.begin() + std::ssize(values) * 99 / 100;
+    std::ranges::nth_element(values, rank);
+    return *rank;
+}
+
+}  // namespace
+
+double Session::WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool Session::Play(const std::string& scene, std::ostream& out, Action player) {
+    bool played = true;
+    try {
+        Measure([&] {
+            Scenes::Load(scene);
+            Use<Scenes>().ChangeIfRequested();
+        });
+        RunFrame();
+        player();
+    } catch (const PlayFailure& failure) {
+        played = false;
+        out << failure.what() << '\n' << Situation();
+    }
+    out << Summary() << std::endl;
+    return played;
+}
+
+void Session::RunFrame() {
+    if (HasQuit()) throw PlayFailure("the game has quit");
+    Measure([&] { m_Game.RunFrame(); });
+}
+
+void Session::Measure(Action action) {
+    const int loads = Use<Scenes>().LoadCount();
+    const double start = WallSeconds();
+    action();
+    const double milliseconds = (WallSeconds() - start) * 1000;
+
+    if (Use<Scenes>().LoadCount() == loads) {
+        m_FrameMilliseconds.push_back(milliseconds);
+    } else {
+        m_LongestLoadMilliseconds = std::max(m_LongestLoadMilliseconds, milliseconds);
+    }
+    if (!m_Game.Faults().empty()) throw PlayFailure("content fault: " + m_Game.Faults().front());
+}
+
+std::string Session::Situation() const {
+    std::string text = fmt::format("  frame {} in {}, seed {}, preferences {}\n", Time::FrameCount(),
+                                   Use<Scenes>().Current(), m_Game.Options().seed, Use<Prefs>().All().Text());
+    for (const std::string& line : DescribeHeroesAndPrompts()) text += "  " + line + '\n';
+    for (const BehaviourTree* tree : AllOf<BehaviourTree>()) {
+        for (const std::string& line : tree->RunningNodes()) text += "  " + line + '\n';
+    }
+    return text;
+}
+
+std::string Session::Summary() const {
+    return fmt::format(
+        R"({{"frames":{},"wall_s":{:.3f},"frame_p99_ms":{:.3f},"load_max_ms":{:.1f},"scene":"{}","prefs":{},"state_hash":"{:016x}"}})",
+        Time::FrameCount(), WallSeconds() - m_StartSeconds, Percentile99(m_FrameMilliseconds),
+        m_LongestLoadMilliseconds, SceneReached(), Use<Prefs>().All().Text(), StateHash());
+}

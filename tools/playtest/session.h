@@ -1,0 +1,39 @@
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+
+/// The game did not do what it should have. `playtest` exits with status 1.
+struct PlayFailure : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// A run of the game with no window, as fast as the machine goes, that stops at the first content fault.
+class Session {
+public:
+    explicit Session(const GameOptions& options) : m_Game(options) {}
+
+    /// Loads the scene and lets `player` run the frames. Reports a failure with what the game was doing, ends with a
+    /// line of JSON either way, and returns whether all went well.
+    bool Play(const std::string& scene, std::ostream& out, Action player);
+    void RunFrame();
+    bool HasQuit() const { return m_Game.QuitRequested(); }
+
+private:
+    /// Where the heroes are, what is on offer and what the story waits for: the lines that go with a failure.
+    std::string Situation() const;
+    std::string Summary() const;
+    /// Runs something that may load a scene, and keeps its time.
+    void Measure(Action action);
+
+    Game m_Game;
+    std::vector<double> m_FrameMilliseconds;
+    double m_LongestLoadMilliseconds = 0;
+    double m_StartSeconds = WallSeconds();
+
+    static double WallSeconds();
+};

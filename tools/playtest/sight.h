@@ -1,0 +1,83 @@
+#pragma once
+/// What a player can tell by looking at the game. Nothing here changes it.
+/// An "obstacle" is the reason why something cannot be done now, or empty if it can.
+
+#include <string>
+#include <vector>
+
+#include "platform/content/data.h"
+#include "platform/scene/component.h"
+
+class UI_Interactive;
+
+/// Active or not, depth first.
+std::vector<Object*> AllObjects();
+std::vector<Object*> ObjectsWithin(Object& root);
+
+template <class T>
+std::vector<T*> AllOf() {
+    std::vector<T*> all;
+    for (const Object* object : AllObjects()) {
+        for (const Ref<T>& component : object->GetAll<T>()) all.push_back(component.Get());
+    }
+    return all;
+}
+
+/// Whether the game has asked for a scene whose index is only reserved.
+bool ReachedReservedScene();
+/// The current scene, or the one just asked for if its index is only reserved.
+std::string SceneReached();
+
+/// A number, or `kyo`, `dd`, `jamie` or `human`.
+int ReadObjectID(const Data& data);
+Ref<Object> ObjectByID(int id);
+/// What a skeleton plays on its first track.
+std::string AnimationOf(int id);
+
+bool IsWalkingBarred();
+/// Why a tap would not make the hero walk.
+std::string ControlObstacle();
+std::vector<std::string> DescribeHeroesAndPrompts();
+
+/// The object that a touch at this screen position would reach.
+Ref<Object> TouchedAt(Vec2 position);
+/// Why the object cannot be seen.
+std::string SightObstacle(const std::string& path);
+/// Whether a label that can be seen has this in it, however its lines are broken.
+bool LabelShows(std::string_view text);
+
+/// Where to put a finger.
+struct Aim {
+    Vec2 position{0};
+    std::string obstacle;
+};
+/// A widget must be in sight, and be what the touch reaches; anything else only has to be on the screen.
+Aim AimAt(Object& object);
+
+/// Somewhere to touch, as a route writes it: an object's path, `[x, y]` in fractions of the screen from its bottom
+/// left, or `{world: [x, y, z]}`.
+class Place {
+public:
+    explicit Place(const Data& data);
+    Aim Look() const;
+    /// Whatever may lie over it, as the end of a drag.
+    Vec2 Position() const;
+
+private:
+    std::string m_Path;
+    Vec3 m_Point{0};
+    bool m_InWorld = false;
+};
+
+/// A prompt as a route names it: a field's id, `jump`, `together`, `up`, `down` or `any`.
+class PromptName {
+public:
+    explicit PromptName(const Data& data);
+    /// Empty unless it is on offer.
+    Ref<UI_Interactive> Find() const;
+
+private:
+    std::string m_Name;
+};
+
+std::vector<UI_Interactive*> PromptsOnOffer();

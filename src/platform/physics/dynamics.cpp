@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kBoxMargin = 0.002;
 constexpr double kTouchDistance = 0.005;
+/// A body rests this far in the ground. Exactly on it, the contact would come and go.
+constexpr double kRestingDepth = 0.002;
 /// Radians a second. The torques that throws give would turn a small thing into a blur.
 constexpr double kFastestSpin = 7;
 
@@ -78,6 +80,7 @@ Dynamics::Dynamics() : m_Parts(std::make_unique<Parts>()) {
     m_Parts->world.setForceUpdateAllAabbs(false);
     // However shallow an overlap is, leaving it must not give speed, or whatever lands would hop.
     m_Parts->world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    m_Parts->world.getSolverInfo().m_linearSlop = kRestingDepth;
     m_Parts->world.getPairCache()->setOverlapFilterCallback(m_Parts.get());
 }
 

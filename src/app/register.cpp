@@ -1,6 +1,8 @@
 #include "app/register.h"
 
 #include "camera/register.h"
+#include "chapters/ch00_02/prologue/register.h"
+#include "chapters/common/register.h"
 #include "core/register.h"
 #include "heroes/register.h"
 #include "interaction/register.h"
@@ -31,4 +33,7 @@ void RegisterGame() {
     RegisterInteraction(types);
     RegisterHeroes(types);
     RegisterCamera(types);
+
+    RegisterChaptersCommon(types);
+    RegisterPrologue(types);
 }

@@ -1,8 +1,10 @@
 #include "heroes/register.h"
 
 #include "heroes/body_constraint.h"
+#include "heroes/climb_ladder.h"
 #include "heroes/control_nodes.h"
 #include "heroes/follow_object.h"
+#include "heroes/hero_switch.h"
 #include "heroes/input_controller.h"
 #include "heroes/ios_move_controller.h"
 #include "heroes/jump_controller.h"
@@ -18,10 +20,11 @@ void RegisterHeroes(Types& types) {
     types.Add<Character, FollowObject, JumpController, ParameterConfig, SkeletonUtilityBodyConstraint, WFTest>();
     types.Add<JamieFollowController, JamieTargetTrigger>();
     types.Add<AdjustJumpPos, AdjustJumpPos06, AdjustJumpPosByObj>();
+    types.Add<CantChangeCharacter, CantChangeCharacterSubTrigger>();
 
     types.Add<InputTest, WaitInputTest, SetEButton, IOSCanMove, CanChangeCharacter, SetCurCharacter, CurCharacter,
               CheckCurentCharacter, CanChangeState, IdleDontChangeState, LockBody, LockControl, VisualTinyObject,
               CheckHoldId, CheckDistance, SetFollowTarget, CharacterControllerBugFix, SetCharacterController,
               ChangeJamieState>();
-    types.Add<MoveToPosition, JamieMoveToPosition, DDJumpToTarget>();
+    types.Add<MoveToPosition, JamieMoveToPosition, DDJumpToTarget, ClimbLadder>();
 }

@@ -1,0 +1,57 @@
+#include "chapters/ch00_02/prologue/opening_controller.h"
+
+#include "chapters/common/progress.h"
+#include "core/scene_controller.h"
+#include "core/scene_splash.h"
+#include "interaction/skeleton_animation.h"
+#include "platform/animation/clip_player.h"
+#include "platform/audio/audio.h"
+#include "platform/render/camera.h"
+
+namespace {
+
+/// Only its velocity matters: a hero starts wherever the scene puts him, and slides until his cue.
+struct Slide {
+    Vec3 from;
+    Vec3 to;
+    float seconds;
+
+    void Carry(int heroID) const {
+        SceneController::Get().GetSkeletonAnimationByID(heroID)->Owner().Translate((to - from) / seconds *
+                                                                                   Time::Delta());
+    }
+};
+
+constexpr Slide kKyoSlide{{129.59f, 1.863f, -6.48f}, {131.772f, 2.41f, -5.66f}, 2};
+constexpr Slide kDDSlide{{130.25f, 2.28f, -5.802f}, {130.815f, 2.44f, -5.802f}, 1.5f};
+
+}  // namespace
+
+void OpeningController::OnStart() {
+    SceneSplash::Get()->StartSplash(SceneSplash::FadeMode::SceneStart);
+    Camera::Main()->Sibling<ClipPlayer>()->PlayDefault();
+    Audio::Play("win_loop");
+}
+
+void OpeningController::Step() {
+    if (m_StartMoveKyo) kKyoSlide.Carry(kKyo);
+    if (m_StartMoveDD) kDDSlide.Carry(kDD);
+}
+
+void OpeningController::StopMoveKyo() {
+    m_StartMoveKyo = false;
+    SceneController::Get().PlayAnimation(kKyo, "KYO_inthesand_stay", true);
+}
+
+void OpeningController::StopMovedd() {
+    m_StartMoveDD = false;
+    SceneController::Get().PlayAnimation(kDD, "DD_stayBACK", true);
+}
+
+void OpeningController::Splash() {
+    SceneSplash::Get()->StartSplash(SceneSplash::FadeMode::SceneEnd2, false, JumpToScene_02);
+}
+
+void OpeningController::JumpToScene_02() {
+    EndChapter({.nextSceneID = 2, .unlocks = 1}, "Scene_02");
+}

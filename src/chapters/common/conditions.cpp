@@ -1,0 +1,47 @@
+#include "chapters/common/conditions.h"
+
+#include "core/scene_controller.h"
+#include "heroes/character.h"
+#include "heroes/input_controller.h"
+
+namespace {
+
+template <class Test>
+bool AnyOf(Who who, Test test) {
+    return who == Who::Either ? test(kKyo) || test(kDD) : test(static_cast<int>(who));
+}
+
+bool IsReadyIn(int trigger, Who who, bool needsGround) {
+    return AnyOf(who, [&](int heroID) {
+        if (!SceneController::Get().TriggerHolds(trigger, heroID)) return false;
+        const Character& hero = *SceneController::Get().GetCharacterByID(heroID);
+        return hero.canControl && (hero.isGrounded || !needsGround);
+    });
+}
+
+bool IsMeantFor(const std::vector<int>& fields) {
+    return fields.empty() || SceneController::Get().JudgeInteractiveByID(fields);
+}
+
+}  // namespace
+
+bool Interacts(const Interaction& interaction) {
+    return (!interaction.needsPress || InputController::Get()->Ebutton) && IsMeantFor(interaction.fields) &&
+           IsReadyIn(interaction.trigger, interaction.who, interaction.needsGround);
+}
+
+bool Pressed(const std::vector<int>& fields) {
+    return InputController::Get()->Ebutton && IsMeantFor(fields);
+}
+
+bool Holds(int trigger, Who who) {
+    return AnyOf(who, [trigger](int heroID) { return SceneController::Get().TriggerHolds(trigger, heroID); });
+}
+
+bool HoldsPlayer(int trigger, Who who) {
+    return IsReadyIn(trigger, who, false);
+}
+
+bool IsClearOf(int trigger, Who who) {
+    return SceneController::Get().GetTriggerByID(trigger) && !Holds(trigger, who);
+}

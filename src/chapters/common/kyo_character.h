@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "chapters/common/hero.h"
+#include "platform/skeleton/bone_mirror.h"
+
+class DDCharacter;
+
+/// Kyo, the small one on wheels. He can stand on DD's head, and rides there while the player has DD.
+class KyoCharacter : public Hero {
+public:
+    /// What he shows when told to walk into something, and the loop that follows it.
+    std::string unableWalk1 = "KYO_unableclimbup1_1";
+    std::string unableWalk2 = "KYO_unableclimbup1_2";
+    /// Tilts his body between his wheels while he rolls.
+    Ref<BoneConstraint> bodyConstraint;
+    /// The depth he goes back to once he is on the floor and clear of DD.
+    float floorZ = -0.1f;
+    SETTINGS(Hero, unableWalk1, unableWalk2, bodyConstraint, floorZ)
+
+    bool isOnHead = false;
+
+    /// The hero registered as Kyo, if any.
+    static Ref<KyoCharacter> Get();
+
+protected:
+    /// DD's head platform stays off for a fall that begins inside this trigger, which DD carries.
+    static constexpr int kBesideDDTrigger = 1;
+
+    /// His depth on DD's head; with none he keeps the one he has.
+    std::optional<float> m_HeadZ;
+    /// Changes of depth are gradual.
+    bool m_EasesDepth = false;
+    bool m_NeedChangeZ = false;
+
+    void OnCreate() override;
+    void Step() override;
+    void LateStep() override;
+
+    Mode CurrentMode() const override;
+    void OnFallStart() override;
+    void OnGround() override;
+    void OnFloor() override;
+    void AfterMoving() override;
+    bool MayChooseAnimation() const override { return !holdObject && !dontChangeState; }
+    void ShowWalking() override;
+    void ShowStanding() override;
+
+    /// Each free frame that he stands on DD's head, and each on other ground.
+    virtual void OnHead(DDCharacter& dd);
+    virtual void OffHead(DDCharacter& dd);
+    /// Whether he turns with DD while he rides.
+    virtual bool TurnsWithDD() const { return true; }
+    virtual bool MayReturnToFloorDepth() const;
+
+    /// Whether he is really getting anywhere.
+    bool IsRolling() const;
+    /// Shows a walk of a chapter's own, with his body tilting as it does in the usual one.
+    void ShowRolling(std::string_view animation, int trackIndex = 0);
+    /// Keeps him pressed to whatever carries him while the player has DD.
+    void PressDown();
+
+private:
+    void ShowBlocked();
+
+    Vec3 headZVelocity{0};
+    bool m_Tilts = false;
+};

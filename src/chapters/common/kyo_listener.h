@@ -1,0 +1,32 @@
+#pragma once
+
+#include "chapters/common/hero_listener.h"
+#include "heroes/ladder_climber.h"
+
+/// What Kyo's animations lead to in every chapter: idles, jumps, ladders, climbing onto DD, and the sound of his
+/// wheels.
+class KyoListener : public HeroListener, public LadderClimber {
+public:
+    KyoListener();
+    SETTINGS(HeroListener, climbUpCurve, climbDownCurve)
+
+protected:
+    /// The scene has metal ground, on the layer "Sound2", and his wheels are heard to roll on and off it.
+    bool m_HasMetalGround = false;
+
+    void Step() override;
+
+    /// The take-off is over, and he leaves the ground.
+    Reaction LiftOff();
+    /// His climbing animation has brought him up there; now his object follows.
+    virtual void ArriveOnHead();
+    /// He has climbed or slid down a ladder, and got off.
+    virtual void OnLadderFoot() {}
+
+private:
+    void StartWheels();
+    void MatchWheelsToGround();
+    void FinishStepDown();
+
+    float m_RaycastTime = 0;
+};

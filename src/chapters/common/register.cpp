@@ -1,0 +1,13 @@
+#include "chapters/common/register.h"
+
+#include "chapters/common/change_character.h"
+#include "chapters/common/dd_character.h"
+#include "chapters/common/dd_listener.h"
+#include "chapters/common/kyo_character.h"
+#include "chapters/common/kyo_listener.h"
+#include "chapters/common/walking_listener.h"
+#include "platform/content/types.h"
+
+void RegisterChaptersCommon(Types& types) {
+    types.Add<KyoCharacter, KyoListener, DDCharacter, DDListener, WalkingListener, ChangeCharacter>();
+}

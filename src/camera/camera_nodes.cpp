@@ -4,6 +4,7 @@
 #include "camera/camera_offset_yz_controller.h"
 #include "core/scene_controller.h"
 #include "heroes/character.h"
+#include "interaction/lint.h"
 #include "interaction/skeleton_animation.h"
 #include "platform/animation/clip_player.h"
 #include "platform/render/camera.h"
@@ -65,6 +66,10 @@ Status ChangeCameraTarget::Tick() {
     return Status::Success;
 }
 
+void ChangeCameraTarget::Lint() {
+    if (!followCharacter && !targetName.empty()) LintPath(targetName);
+}
+
 Status SetCameraTarget::Tick() {
     const Ref<SkeletonAnimation> skeleton = SceneController::Get().GetSkeletonAnimationByID(objectID);
     if (!skeleton) return Status::Success;
@@ -72,6 +77,10 @@ Status SetCameraTarget::Tick() {
     if (!point) point = skeleton->Owner().Child("Offset/target");
     if (point) CameraController::Get()->SetTarget(point);
     return Status::Success;
+}
+
+void SetCameraTarget::Lint() {
+    LintSkeleton(objectID);
 }
 
 Status SetCameraBorder::Tick() {

@@ -69,6 +69,7 @@ public:
     std::string targetName;
     bool followCharacter = false;
     SETTINGS(Node, targetName, followCharacter)
+    void Lint() override;
 
     Status Tick() override;
 };
@@ -78,6 +79,7 @@ class SetCameraTarget : public Node {
 public:
     int objectID = 0;
     SETTINGS(Node, objectID)
+    void Lint() override;
 
     Status Tick() override;
 };

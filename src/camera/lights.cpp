@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "interaction/lint.h"
 #include "platform/render/light.h"
 
 namespace {
@@ -18,6 +19,10 @@ float Within(float offset) {
 Status ChangeLight::Tick() {
     if (const Ref<Object> lamp = Find("Light/" + lightName)) lamp->Get<Light>()->SetEnabled(open);
     return Status::Success;
+}
+
+void ChangeLight::Lint() {
+    LintPath("Light/" + lightName);
 }
 
 void FlickeringLight::OnStart() {

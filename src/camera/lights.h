@@ -15,6 +15,7 @@ public:
     std::string lightName;
     bool open = false;
     SETTINGS(Node, lightName, open)
+    void Lint() override;
 
     Status Tick() override;
 };

@@ -1,11 +1,13 @@
 #include "heroes/control_nodes.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/scene_controller.h"
 #include "heroes/follow_object.h"
 #include "heroes/input_controller.h"
 #include "heroes/ios_move_controller.h"
+#include "interaction/lint.h"
 #include "interaction/scene_trigger.h"
 
 namespace {
@@ -64,6 +66,10 @@ Status SetCurCharacter::Tick() {
     return Status::Success;
 }
 
+void SetCurCharacter::Lint() {
+    if (characterID > 0) LintSkeleton(characterID);
+}
+
 Status CurCharacter::Tick() {
     return Check(SceneController::Get().CurCharacterID() == kKyo);
 }
@@ -82,14 +88,26 @@ Status CanChangeState::Tick() {
     return Status::Success;
 }
 
+void CanChangeState::Lint() {
+    LintSkeleton(isJamie ? kJamie : characterID);
+}
+
 Status IdleDontChangeState::Tick() {
     HeroByID(characterID)->idleDontChangeState = dontChange;
     return Status::Success;
 }
 
+void IdleDontChangeState::Lint() {
+    LintSkeleton(characterID);
+}
+
 Status LockBody::Tick() {
     for (const auto& [objectID, lockBody] : dataList) HeroByID(objectID)->lockBody = lockBody;
     return Status::Success;
+}
+
+void LockBody::Lint() {
+    for (const Data& data : dataList) LintSkeleton(data.objectID);
 }
 
 Status LockControl::Tick() {
@@ -105,6 +123,13 @@ Status LockControl::Tick() {
     return Status::Success;
 }
 
+void LockControl::Lint() {
+    // A hero who is not in the scene is passed over, so one list can serve every scene.
+    for (const Data& data : controlList) {
+        if (!std::ranges::count(std::array{kKyo, kDD, kJamie, kHumanJamie}, data.objectID)) LintSkeleton(data.objectID);
+    }
+}
+
 Status VisualTinyObject::Tick() {
     if (const Ref<Character> hero = HeroByID(isDD ? kDD : kKyo)) hero->enableTinyObject = canVisual;
     return Status::Success;
@@ -117,6 +142,11 @@ Status CheckHoldId::Tick() {
     return Check(carried && std::ranges::count(sceneTriigers, carried->triggerID) > 0);
 }
 
+void CheckHoldId::Lint() {
+    LintSkeleton(characterId);
+    for (const int triggerID : sceneTriigers) LintTrigger(triggerID);
+}
+
 Status CheckDistance::Tick() {
     const Ref<Character> obj1 = HeroByID(id1);
     const Ref<Character> obj2 = HeroByID(id2);
@@ -125,9 +155,19 @@ Status CheckDistance::Tick() {
     return Check((type == Type::Horizontal ? std::abs(between.x) : length(between)) <= offset);
 }
 
+void CheckDistance::Lint() {
+    LintSkeleton(id1);
+    LintSkeleton(id2);
+}
+
 Status SetFollowTarget::Tick() {
     HeroByID(followObjectID)->follow->SetTarget(SceneController::Get().GetSkeletonAnimationByID(targetObjectID));
     return Status::Success;
+}
+
+void SetFollowTarget::Lint() {
+    LintSkeleton(followObjectID);
+    if (targetObjectID > 0) LintSkeleton(targetObjectID);
 }
 
 Status CharacterControllerBugFix::Tick() {
@@ -146,11 +186,19 @@ Status CharacterControllerBugFix::Tick() {
     return Status::Success;
 }
 
+void CharacterControllerBugFix::Lint() {
+    for (const Data& data : dataList) LintSkeleton(data.id);
+}
+
 Status SetCharacterController::Tick() {
     CapsuleMover& capsule = *Find(targetParentName)->Child(targetName)->Get<CapsuleMover>();
     capsule.center = center;
     capsule.radius = radius;
     return Status::Success;
+}
+
+void SetCharacterController::Lint() {
+    LintPath(targetParentName + "/" + targetName);
 }
 
 Status ChangeJamieState::Tick() {

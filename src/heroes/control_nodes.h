@@ -49,6 +49,7 @@ class SetCurCharacter : public Node {
 public:
     int characterID = 0;
     SETTINGS(Node, characterID)
+    void Lint() override;
     Status Tick() override;
 };
 
@@ -71,6 +72,7 @@ public:
     bool canChange = false;
     bool isJamie = false;
     SETTINGS(Node, characterID, canChange, isJamie)
+    void Lint() override;
     Status Tick() override;
 };
 
@@ -79,6 +81,7 @@ public:
     int characterID = 0;
     bool dontChange = false;
     SETTINGS(Node, characterID, dontChange)
+    void Lint() override;
     Status Tick() override;
 };
 
@@ -91,6 +94,7 @@ public:
     };
     std::vector<Data> dataList;
     SETTINGS(Node, dataList)
+    void Lint() override;
     Status Tick() override;
 };
 
@@ -105,6 +109,7 @@ public:
     };
     std::vector<Data> controlList;
     SETTINGS(Node, controlList)
+    void Lint() override;
     Status Tick() override;
 };
 
@@ -123,6 +128,7 @@ public:
     int characterId = 0;
     std::vector<int> sceneTriigers;
     SETTINGS(Node, characterId, sceneTriigers)
+    void Lint() override;
     Status Tick() override;
 };
 
@@ -135,6 +141,7 @@ public:
     Type type = Type::Horizontal;
     float offset = 0;
     SETTINGS(Node, id1, id2, type, offset)
+    void Lint() override;
     Status Tick() override;
 };
 
@@ -144,6 +151,7 @@ public:
     int followObjectID = 0;
     int targetObjectID = 0;
     SETTINGS(Node, followObjectID, targetObjectID)
+    void Lint() override;
     Status Tick() override;
 };
 
@@ -157,6 +165,7 @@ public:
     };
     std::vector<Data> dataList;
     SETTINGS(Node, dataList)
+    void Lint() override;
     Status Tick() override;
 };
 
@@ -168,6 +177,7 @@ public:
     Vec3 center{0};
     float radius = 0;
     SETTINGS(Node, targetParentName, targetName, center, radius)
+    void Lint() override;
     Status Tick() override;
 };
 

@@ -7,6 +7,7 @@
 #include "heroes/ios_move_controller.h"
 #include "interaction/body.h"
 #include "platform/physics/shape.h"
+#include "platform/render/art.h"
 #include "platform/render/camera.h"
 
 namespace {
@@ -51,6 +52,11 @@ void InteractiveEachOtherField::OnCreate() {
     m_Instance = this;
     m_Anchor = Owner().Child("Anchor");
     m_CurAnchorPos = m_Anchor->LocalPosition();
+}
+
+void InteractiveEachOtherField::Lint() {
+    if (!Owner().Child("Anchor")) ReportFault("there is no child \"Anchor\"");
+    Art::Find(spriteName);
 }
 
 void InteractiveEachOtherField::OnDestroy() {

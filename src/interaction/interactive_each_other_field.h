@@ -17,6 +17,7 @@ public:
     bool judgePos = false;
     bool lockTrigger = false;
     SETTINGS(Component, interactivePrefab, spriteName, judgePos, lockTrigger)
+    void Lint() override;
 
     /// Empty in a scene without one.
     static Ref<InteractiveEachOtherField> Get() { return m_Instance; }

@@ -4,9 +4,14 @@
 #include "heroes/input_controller.h"
 #include "heroes/ios_move_controller.h"
 #include "interaction/body.h"
+#include "platform/render/art.h"
 
 void JumpFieldTest::OnCreate() {
     SceneController::Get().AddJumpFieldByID(ID, *this);
+}
+
+void JumpFieldTest::Lint() {
+    Art::Find(spriteName);
 }
 
 void JumpFieldTest::OnTriggerEnter(Shape& other) {

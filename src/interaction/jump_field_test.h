@@ -27,6 +27,7 @@ public:
     bool finalFlip = false;
     SETTINGS(Component, ID, desc, KYOCanJump, DDCanJump, spriteName, flip, button, ignoreZ, interactivePoint, judgeFlip,
              finalFlip)
+    void Lint() override;
 
     /// The heroes who are inside and allowed.
     std::set<int> chaDic;

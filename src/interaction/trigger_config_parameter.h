@@ -13,6 +13,7 @@ public:
     std::string audioFallToGround;
     std::string audioWalk;
     SETTINGS(Component, triggerList, audioFallToGround, audioWalk)
+    void Lint() override;
 
 private:
     void OnTriggerEnter(Shape& other) override;

@@ -16,6 +16,7 @@
 #include "platform/trees/register.h"
 #include "platform/ui/register.h"
 #include "platform/video/register.h"
+#include "sound/register.h"
 
 void RegisterGame() {
     Types& types = Use<Types>();
@@ -36,4 +37,5 @@ void RegisterGame() {
 
     RegisterChaptersCommon(types);
     RegisterPrologue(types);
+    RegisterSound(types);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/audio/audio.h"
 #include "platform/host/host.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen.h"
@@ -94,6 +95,7 @@ void Window::Run() {
         std::this_thread::sleep_until(due);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         Screen::Resize(m_Painter->Size());
+        Audio::Suspend(Use<Host>().IsPaused());
         Use<Host>().keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 
         // Game time keeps up with the clock by running frames that are not shown.

@@ -1,0 +1,81 @@
+#include "sound/audio_triggers.h"
+
+#include <algorithm>
+
+#include "core/scene_controller.h"
+#include "interaction/body.h"
+#include "platform/audio/audio.h"
+#include "platform/physics/shape.h"
+#include "platform/skeleton/skeleton.h"
+
+void TriggerAudioItem::Play(Object& object) const {
+    SoundPlace place;
+    if (placement == SoundPlacement::Attached) place = object;
+    if (placement == SoundPlacement::Position) place = object.Position();
+
+    switch (kind) {
+        case SoundKind::Effect: return Audio::Play(audioID, place, volume);
+        case SoundKind::Music: return Audio::PlayMusic(audioID, place, volume);
+        case SoundKind::Ambience: return Audio::PlayAmbience(audioID, place, volume);
+    }
+}
+
+bool InSoundSection(const std::vector<int>& sections) {
+    return sections.empty() || std::ranges::count(sections, SceneController::Get().soundSection) > 0;
+}
+
+void TriggerPlayAudio::OnStart() {
+    m_Collider = Sibling<BoxShape>();
+}
+
+void TriggerPlayAudio::OnTriggerEnter(Shape& other) {
+    const int who = TriggerIDOf(other);
+    const bool wanted = (triggerKYO && who == kKyoBodyTrigger) || (triggerDD && who == kDDBodyTrigger);
+    // Both heroes may arrive in the same step.
+    if (!wanted || !m_Collider->IsEnabled()) return;
+    for (const TriggerAudioItem& item : itemList) item.Play(Owner());
+    m_Collider->SetEnabled(false);
+}
+
+void TriggerPlayAudio::Lint() {
+    for (const TriggerAudioItem& item : itemList) Audio::Lint(item.audioID);
+    if (!Sibling<BoxShape>()) ReportFault("there is no BoxShape for a hero to enter");
+}
+
+void PlayAudioBySkeleton::OnStart() {
+    m_Animation = Sibling<Skeleton>();
+    m_Animation->State().Subscribe(*this);
+}
+
+void PlayAudioBySkeleton::HandleStart(AnimationState& state, int trackIndex) {
+    PlayFor(TriggerSkeletonEvent::START, state.Current(trackIndex));
+}
+
+void PlayAudioBySkeleton::HandleEnd(AnimationState& state, int trackIndex) {
+    PlayFor(TriggerSkeletonEvent::END, state.Current(trackIndex));
+}
+
+void PlayAudioBySkeleton::HandleComplete(AnimationState& state, int trackIndex, int) {
+    PlayFor(TriggerSkeletonEvent::COMPLETE, state.Current(trackIndex));
+}
+
+void PlayAudioBySkeleton::HandleEvent(AnimationState&, int, const std::string& event) {
+    PlayFor(TriggerSkeletonEvent::EVENT, event);
+}
+
+void PlayAudioBySkeleton::PlayFor(TriggerSkeletonEvent cue, const std::string& name) {
+    if (name.empty() || !InSoundSection(sections)) return;
+    for (const Item& item : itemList) {
+        if (item.eventType == cue && item.animation == name) item.Play(Owner());
+    }
+}
+
+void PlayAudioBySkeleton::Lint() {
+    const Ref<Skeleton> skeleton = Sibling<Skeleton>();
+    for (const Item& item : itemList) {
+        Audio::Lint(item.audioID);
+        if (item.eventType != TriggerSkeletonEvent::EVENT && !skeleton->HasAnimation(item.animation)) {
+            ReportFault("unknown animation \"{}\"", item.animation);
+        }
+    }
+}

@@ -1,0 +1,97 @@
+#include <map>
+
+#include "hero_world.h"
+
+using CharacterTest = HeroWorld;
+
+TEST_F(CharacterTest, StaysGroundedAlongALongFloorWithTheCameraPointLedAhead) {
+    kyo->Owner().SetX(190);
+    input->x = -1;
+    for (int frame = 0; frame < 9000; ++frame) {
+        world.Run();
+        ASSERT_TRUE(kyo->isGrounded) << frame;
+    }
+    EXPECT_NEAR(kyo->Position().x, 190 - 375, 0.1);
+    EXPECT_TRUE(kyo->ani->flipX);
+    EXPECT_EQ(kyo->cameraTargetTrans->LocalPosition(), Vec3(-2, 0, 0));
+}
+
+TEST_F(CharacterTest, StaysGroundedUpAndDownASlopeLeansWithItAndStandsStillOnIt) {
+    world.Build("- {use: slope, at: [1, 0], length: 30, angle: 30}");
+    const auto walk = [&](float axis, int frames) {
+        input->x = axis;
+        for (int frame = 0; frame < frames; ++frame) {
+            world.Run();
+            ASSERT_TRUE(kyo->isGrounded) << "at x " << kyo->Position().x;
+        }
+    };
+    walk(1, 240);
+    walk(0, 2);
+    const Vec3 rest = kyo->Position();
+    walk(0, 60);
+    EXPECT_EQ(kyo->Position(), rest);
+    EXPECT_NEAR(rest.x, 10, 0.01);
+    EXPECT_NEAR(kyo->Owner().Rotation().z, 24, 0.01);
+
+    walk(-1, 300);
+    EXPECT_NEAR(SignedDegrees(kyo->Owner().Rotation().z), 0, 0.01);
+}
+
+TEST_F(CharacterTest, StaysGroundedOnAMovingParent) {
+    world.Build("- {use: floor, name: Lift, from: -2, to: 2, y: 5, thickness: 0.3}");
+    Object& lift = *Find("Lift");
+    kyo->Owner().SetY(5);
+    kyo->Owner().SetParent(lift);
+    for (int frame = 0; frame < 300; ++frame) {
+        lift.Translate({0.05, frame < 200 ? 0.1 : -0.15, 0});
+        world.Run();
+        ASSERT_TRUE(kyo->isGrounded) << frame;
+    }
+    EXPECT_NEAR(kyo->Position().x, lift.Position().x, 1e-3);
+}
+
+TEST_F(CharacterTest, JumpsUpThroughAOneWayPlatformUnlessHeIsCarrying) {
+    world.Build("- {use: one_way_platform, from: -1, to: 1, y: 0.8}");
+    kyo->holdObject = kyo->jump = true;
+    input->x = 1;
+    world.Run(10);
+    EXPECT_NEAR(length(kyo->Position()), 0, 0.005);
+
+    kyo->holdObject = false;
+    world.Run(2);
+    ASSERT_TRUE(world.RunUntil([&] { return kyo->isGrounded; }));
+    EXPECT_NEAR(kyo->Position().y, 0.8, 0.015);
+    EXPECT_EQ(kyo->Position().x, 0) << "there is no steering in the air";
+
+    kyo->jump = false;
+    world.RunSeconds(1.5);
+    EXPECT_NEAR(kyo->Position().y, 0, 0.005);
+    EXPECT_FALSE(world.Get<Shape>("Platform").IsEnabled());
+}
+
+TEST_F(CharacterTest, ScriptedMovesEndExactlyOnTheirTargets) {
+    const Vec3 far(-5, 0.004, -1.42);
+    kyo->MoveTo(far, far, 0, true, false, /*useSpeed=*/true, false);
+    EXPECT_TRUE(kyo->ani->flipX);
+    world.RunSeconds(1.9);
+    EXPECT_FALSE(kyo->CompleteMove());
+    ASSERT_TRUE(world.RunUntil([&] { return kyo->CompleteMove(); }, 0.2));
+    EXPECT_EQ(kyo->Position(), far);
+    EXPECT_FALSE(kyo->ani->flipX);
+
+    const Vec3 near = far - Vec3(0.9, 0, 0);
+    kyo->MoveTo(near, near, Vec3(0), false, false, false);  // No speed at all: there at once.
+    world.Run();
+    EXPECT_EQ(kyo->Position(), near);
+    EXPECT_FALSE(kyo->ani->flipX);
+}
+
+TEST_F(CharacterTest, IdleWeightsFavourTheFirstByOneShare) {
+    kyo->idleState = {"a", "b", "c"};
+    kyo->Weight = {1, 2, 1};
+    kyo->CaculateIdleWight();
+    std::map<std::string, int> picks;
+    for (int draw = 0; draw < 2000; ++draw) ++picks[kyo->RandomIdleState()];
+    EXPECT_NEAR(picks["a"], 1000, 100);
+    EXPECT_EQ(picks["c"], 0);
+}

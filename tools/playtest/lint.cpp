@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <ostream>
 
 #include "core/game_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/content/content.h"
+#include "platform/content/expand.h"
 #include "platform/content/template.h"
 #include "platform/physics/layer_matrix.h"
 #include "platform/render/art.h"
@@ -63,16 +63,24 @@ struct Piece {
     std::optional<Faults> faults;
 };
 
+/// The parameters that whoever uses the entry must give: its own, and those it leaves open of the entry that it uses.
+std::vector<std::string> RequiredParameters(std::string_view kind, const Data& entry, int depth = 0) {
+    if (!entry.IsMap() || depth > kDeepestNesting) return {};
+    std::vector<std::string> names;
+    if (entry["use"].IsText()) names = RequiredParameters(kind, Content::Find(kind, entry["use"].Text()), depth + 1);
+    std::erase_if(names, [&](const std::string& name) { return entry.Find(name); });
+    if (!entry["params"].IsMap()) return names;
+    for (const auto& [name, fallback] : entry["params"].Entries()) {
+        if (fallback.IsText() && fallback.Text() == "required") names.push_back(name.Text());
+    }
+    return names;
+}
+
 std::vector<Piece> AllPieces() {
-    const auto isRequired = [](const Data::Entry& parameter) {
-        return parameter.value.IsText() && parameter.value.Text() == "required";
-    };
     std::vector<Piece> pieces;
-    for (const bool isTree : {false, true}) {
-        for (const auto& [name, entry] : Content::All(isTree ? "trees" : "templates")) {
-            const Data parameters = entry.IsMap() ? entry["params"] : Data();
-            if (!parameters.IsMap() || std::ranges::none_of(parameters.Entries(), isRequired))
-                pieces.push_back({isTree, name});
+    for (const std::string_view kind : {"templates", "trees"}) {
+        for (const auto& [name, entry] : Content::All(kind)) {
+            if (RequiredParameters(kind, entry).empty()) pieces.push_back({kind == "trees", name});
         }
     }
     return pieces;

@@ -40,8 +40,8 @@ public:
             if (!std::isfinite(at.x + at.y + at.z)) throw PlayFailure(object->Path() + " is at no finite position");
         }
         InspectHeights();
-        if (CanAct()) m_LastChance = Time::FrameCount();
-        if (Time::FrameCount() - m_LastChance > kLongestHelplessFrames) {
+        CountHelplessness();
+        if (m_HelplessFrames > kLongestHelplessFrames) {
             throw PlayFailure("the player has been able to do nothing for two minutes");
         }
     }
@@ -63,15 +63,20 @@ private:
 
     /// Where there is a hero, what was also there to touch while they were free (the menu, the pads) does not count:
     /// only something new, such as a puzzle's panel or the retry button, can move the story on.
-    bool CanAct() {
+    void CountHelplessness() {
         const std::vector<Ref<ClickArea>> areas = ReachableAreas();
+        // Browsing the menu is neither being stuck nor getting on.
+        if (Time::Scale() == 0 && !areas.empty()) return;
+
         const auto isNew = [&](const Ref<ClickArea>& area) { return !std::ranges::count(m_Furniture, area); };
         const bool free = ControlObstacle().empty();
-        if (free || Time::Scale() == 0) std::ranges::copy_if(areas, std::back_inserter(m_Furniture), isNew);
-        return free || (!PromptsOnOffer().empty() && !IsWalkingBarred()) || std::ranges::any_of(areas, isNew);
+        if (free) std::ranges::copy_if(areas, std::back_inserter(m_Furniture), isNew);
+        const bool canAct =
+            free || (!PromptsOnOffer().empty() && !IsWalkingBarred()) || std::ranges::any_of(areas, isNew);
+        m_HelplessFrames = canAct ? 0 : m_HelplessFrames + kFramesBetweenInspections;
     }
 
-    std::int64_t m_LastChance = 0;
+    int m_HelplessFrames = 0;
     std::vector<Ref<ClickArea>> m_Furniture;
 };
 

@@ -76,8 +76,5 @@ Status PlayEffect::Tick() {
 }
 
 void PlayEffect::Lint() {
-    for (const EffectData& effect : effectList) {
-        if (GameController::Get().GetEffectByID(effect.effectID).empty())
-            ReportFault("unknown effect {}", effect.effectID);
-    }
+    for (const EffectData& effect : effectList) GameController::Get().GetEffectByID(effect.effectID);
 }

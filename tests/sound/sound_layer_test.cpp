@@ -1,5 +1,5 @@
-#include "core/game_controller.h"
 #include "core/scene_controller.h"
+#include "heroes/character.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/sound_source.h"
 #include "platform/skeleton/skeleton.h"
@@ -55,7 +55,7 @@ TEST_F(SoundLayer, ATriggerPlaysOnceAndOnlyForItsHeroes) {
 TEST_F(SoundLayer, ASkeletonCuesItsSoundsInItsOwnSections) {
     world.Build(R"(
         - name: Bell
-          Skeleton: bell
+          Skeleton: {rig: bell}
           PlayAudioBySkeleton:
             sections: [2, 3]
             itemList:
@@ -104,12 +104,27 @@ TEST_F(SoundLayer, NodesStartPlaceRouteAndStopSounds) {
     EXPECT_EQ(Playing(), "ad");
 }
 
+TEST_F(SoundLayer, TheEarsGoWithTheCameraOrAfterTheLastHero) {
+    world.Build(R"(
+        - {name: Eye, at: [5, 2, -10], Camera: {}}
+        - {name: CameraEars, AudioListenerController: {defaultZ: -1}}
+        - {name: HeroEars, AudioListenerFollowTarget: {step: 0.5, offset: [0, 4]}}
+        - {name: Hero, at: [8, 0], active: false}
+    )");
+    SceneController::Get().curCharacter = Find("Hero")->Add<Character>();
+    world.Run();
+    SceneController::Get().curCharacter = nullptr;
+    world.Run();
+    EXPECT_EQ(Find("CameraEars")->Position(), Vec3(5, 2, -1));
+    EXPECT_EQ(Find("HeroEars")->Position(), Vec3(6, 3, 0));
+}
+
 TEST_F(SoundLayer, AVideoSubtitleShowsEvenIfItsFrameIsSkipped) {
     world.Define("texts", "{900001: First, 900002: Second}");
     world.Build(R"(
         - {name: Line, Label: "", AlphaTween: {enabled: false, duration: 0.1}}
         - name: Film
-          VideoPlayer: ramp
+          VideoPlayer: {clip: ramp}
           VideoPlayerSubtitle:
             content: Line
             subtitles: [{frame: 10, dialogID: 900001, duration: 0.4}, {frame: 45, dialogID: 900002, duration: 0.2}]

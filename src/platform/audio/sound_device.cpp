@@ -12,8 +12,8 @@
 
 namespace {
 
-/// 16 ms of sound.
-constexpr int kBlockSize = 512;
+/// 32 ms of sound: about as long as SDL2_mixer holds up the device while it decodes a tune.
+constexpr int kBlockSize = 1024;
 /// Recordings up to this many samples (four seconds) stay in memory once heard; longer ones only while they play.
 constexpr std::size_t kKeptSize = 4 * 2 * kSampleRate;
 

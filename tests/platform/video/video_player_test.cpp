@@ -33,7 +33,7 @@ struct Cinema {
 };
 
 TEST(VideoPlayer, PlaysPausesAndEndsOnceEachTime) {
-    Cinema cinema("videos", "ramp");
+    Cinema cinema("videos", "{clip: ramp}");
     cinema.world.Run(60);
     EXPECT_EQ(cinema.player->Frame(), 30);
     cinema.player->Pause();
@@ -80,7 +80,7 @@ TEST(VideoPlayer, ADamagedVideoIsNamedAndStillEnds) {
     for (const std::string& bytes : {whole.substr(0, whole.size() / 2), scratched}) {
         const TemporaryFolder content;
         content.Write("test/videos/bad.mp4", bytes);
-        Cinema cinema(content.Path(), "bad");
+        Cinema cinema(content.Path(), "{clip: bad}");
         Screen::Capture();
         cinema.world.Run(200);
         EXPECT_EQ(cinema.ends, 1);

@@ -35,6 +35,7 @@ public:
 private:
     void OnCreate() override;
     void Step() override;
+    void LateStep() override;
 
     static inline Ref<IntroductionController> m_Instance;
     Ref<SpriteWidget> m_Sprite;

@@ -29,6 +29,12 @@ void Tween::Rewind() {
     Sample();
 }
 
+void Tween::SkipToEnd() {
+    m_Progress = 1;
+    SetEnabled(false);
+    Sample();
+}
+
 void Tween::Play(int direction) {
     m_Direction = direction;
     SetEnabled(true);

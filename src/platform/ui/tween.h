@@ -32,7 +32,9 @@ public:
     void Restart();
     /// Goes back to the beginning without starting or stopping.
     void Rewind();
-    METHODS(Component, PlayForward, PlayReverse, Restart, Rewind)
+    /// Stops at the end, without notifying.
+    void SkipToEnd();
+    METHODS(Component, PlayForward, PlayReverse, Restart, Rewind, SkipToEnd)
 
     void Lint() override { onFinished.Lint(); }
 

@@ -1,0 +1,27 @@
+#include "interface/register.h"
+
+#include "interface/dialogue_controller.h"
+#include "interface/dialogue_nodes.h"
+#include "interface/hint_mgr.h"
+#include "interface/hud_nodes.h"
+#include "interface/introduction_trigger.h"
+#include "interface/letter_panel.h"
+#include "interface/subtitle_controller.h"
+#include "interface/third_touch_mgr.h"
+#include "interface/ui_change_character.h"
+#include "interface/ui_circle.h"
+#include "interface/ui_controller.h"
+#include "interface/ui_intro_controller.h"
+#include "interface/ui_throw_controller.h"
+#include "platform/content/types.h"
+#include "platform/ui/sprite_widget.h"
+#include "platform/ui/tween.h"
+
+void RegisterInterface(Types& types) {
+    types.Add<DialogueMgr, DialogueController, DialogueAngleFollow, SubtitleController>();
+    types.Add<PlayDialogue, WaitDialogue, ClickDialogue, Optimize>();
+    types.Add<HintMgr, HintController, PlayHint, IntroductionController, IntroductionTrigger>();
+    types.Add<UIController, UI_ChangeCharacter, UI_IntroController, UI_Circle, SetMask, WaitRetry>();
+    types.Add<UI_ThrowController, IOSPickUp, IOSThrowAway, CharacterThrowAway>();
+    types.Add<ThirdTouchMgr, UI_ThirdTouchController, UI_CloseLetter, ResetScrollViewPosition>();
+}

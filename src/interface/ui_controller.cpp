@@ -1,0 +1,28 @@
+#include "interface/ui_controller.h"
+
+#include "interface/ui_change_character.h"
+#include "interface/ui_throw_controller.h"
+#include "platform/ui/tween.h"
+
+void UIController::SetMask(bool isStart) {
+    maskStart = isStart;
+    for (const Ref<AlphaTween>& bar : {topSprite, downSprite}) {
+        if (bar) isStart ? bar->Restart() : bar->PlayReverse();
+    }
+    if (changeCha) changeCha->Visible(!isStart);
+    if (throwCtrl && throwCtrl->CurrentHeroCarries()) throwCtrl->Visible(!isStart);
+}
+
+void UIController::ShowRetry(bool enable) {
+    // A tap on the fading panel, or its pending close, must not reach into the next failure.
+    retryComplete = false;
+    StopRoutines();
+    if (enable) retry->SetActive(true);
+    retry->Get<AlphaTween>()->Play(!enable, enable);
+    if (!enable) StartRoutine(CloseRetry());
+}
+
+Routine UIController::CloseRetry() {
+    co_await Seconds(1);
+    retry->SetActive(false);
+}

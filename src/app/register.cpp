@@ -6,6 +6,7 @@
 #include "core/register.h"
 #include "heroes/register.h"
 #include "interaction/register.h"
+#include "interface/register.h"
 #include "platform/animation/register.h"
 #include "platform/audio/register.h"
 #include "platform/content/types.h"
@@ -38,4 +39,5 @@ void RegisterGame() {
     RegisterChaptersCommon(types);
     RegisterPrologue(types);
     RegisterSound(types);
+    RegisterInterface(types);
 }

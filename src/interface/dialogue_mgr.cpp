@@ -70,7 +70,7 @@ int DialogueMgr::AddDialogue(Vec3 viewPos, int dialogueID, const BubbleOptions& 
 }
 
 DialogueController& DialogueMgr::SpawnBubble(const BubbleOptions& options) {
-    if (!clip.empty()) Audio::Play(clip);
+    Audio::PlayInterface(clip);
     DialogueController& bubble = *m_Pool->Spawn(dialoguePrefab).Get<DialogueController>();
     bubble.genID = GenID();
     bubble.boneName = options.boneName;

@@ -1,5 +1,6 @@
 #include "interface/register.h"
 
+#include "interface/click_sound.h"
 #include "interface/dialogue_controller.h"
 #include "interface/dialogue_nodes.h"
 #include "interface/hint_mgr.h"
@@ -21,7 +22,7 @@ void RegisterInterface(Types& types) {
     types.Add<DialogueMgr, DialogueController, DialogueAngleFollow, SubtitleController>();
     types.Add<PlayDialogue, WaitDialogue, ClickDialogue, Optimize>();
     types.Add<HintMgr, HintController, PlayHint, IntroductionController, IntroductionTrigger>();
-    types.Add<UIController, UI_ChangeCharacter, UI_IntroController, UI_Circle, SetMask, WaitRetry>();
+    types.Add<UIController, UI_ChangeCharacter, UI_IntroController, UI_Circle, ClickSound, SetMask, WaitRetry>();
     types.Add<UI_ThrowController, IOSPickUp, IOSThrowAway, CharacterThrowAway>();
     types.Add<ThirdTouchMgr, UI_ThirdTouchController, UI_CloseLetter, ResetScrollViewPosition>();
 }

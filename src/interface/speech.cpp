@@ -24,6 +24,8 @@ std::optional<Vec3> SpeakingPoint(int objectID, std::string_view asked) {
 }
 
 float ReadingTime(std::string_view text, float secondsPerLetter) {
-    const bool eastAsian = IsEastAsian(SceneController::Get().language());
+    using enum Language;
+    const Language read = SceneController::Get().language();
+    const bool eastAsian = read == chinese || read == traditionalchinese || read == korean || read == japanese;
     return TextLength(text) * (eastAsian ? kSecondsPerSyllable : secondsPerLetter) + kShortestReading;
 }

@@ -43,7 +43,7 @@ void UI_ChangeCharacter::ChangeCharacter(bool isKyo) {
     IOSMoveController::Get()->ResetMoveParam();
 
     const SceneController& scene = SceneController::Get();
-    if (const auto jump = scene.curCharacter->Sibling<JumpController>()) jump->JudgeVisible(scene.CurCharacterID());
+    if (const auto jump = scene.curCharacter->jumpCtrl) jump->JudgeVisible(scene.CurCharacterID());
     if (const auto eachOther = InteractiveEachOtherField::Get()) eachOther->DisableHint(false);
     if (const auto withJamie = KYOJamieEachOther::Get()) withJamie->DisableHint();
 }

@@ -58,10 +58,10 @@ private:
         m_Grips.erase(touch.finger);
         if (grip.dragged) Tell(grip, [](Component& component) { component.OnDragEnd(); });
         Tell(grip, [](Component& component) { component.OnPress(false); });
-        // A prompt may have scrolled out from under a resting finger, so the area need not be there any more.
-        if (!grip.strayed && grip.area && grip.area->IsShown()) {
-            Tell(grip, [](Component& component) { component.OnClick(); });
-        }
+        if (grip.strayed || !grip.area || !grip.area->IsShown()) return;
+        // A prompt may drift from under a resting finger and still be clicked, but not what a card has opened over.
+        if (grip.area->Covers(touch.position) && ClickArea::At(touch.position) != grip.area) return;
+        Tell(grip, [](Component& component) { component.OnClick(); });
     }
 
     std::map<int, Grip> m_Grips;

@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/host_notices.h"
 #include "app/register.h"
 #include "app/source_folder.h"
 
@@ -43,5 +42,4 @@ std::optional<int> ParseCommandLine(CLI::App& command, int argc, const char* con
 Game::Game(const GameOptions& options) : World(WithContent(options.world)) {
     Use<Host>().options = options.host;
     RegisterGame();
-    Use<HostNotices>();
 }

@@ -97,7 +97,8 @@ void ChangeCameraInRegion::LateStep() {
     if (!m_Cha) return;
     const float x = m_Cha->Position().x, left = leftTf->Position().x, right = rightTf->Position().x;
     if (x <= left || x >= right) return;
-    const Vec3 goal = Lerp(cameraLeft, cameraRight, (x - left) / (right - left));
+    m_CameraStep = (cameraRight - cameraLeft) / (right - left);
+    const Vec3 goal = cameraLeft + (x - left) * m_CameraStep;
     BlendCameraTowards(goal.y, goal.z);
 }
 
@@ -124,6 +125,7 @@ void CameraTrack::LateStep() {
 void CameraPointController::Place() {
     const Ref<Character> hero = SceneController::Get().curCharacter;
     if (!hero) return;
-    const float along = Progress(hero->Position().x - characterLeftBorder, characterRightBorder - characterLeftBorder);
-    Owner().SetX(glm::mix(pointLeftBorder, pointRightBorder, along));
+    if (characterRightBorder == characterLeftBorder) return Owner().SetX(pointRightBorder);
+    m_CharacterPointPercent = (pointRightBorder - pointLeftBorder) / (characterRightBorder - characterLeftBorder);
+    Owner().SetX(pointLeftBorder + (hero->Position().x - characterLeftBorder) * m_CharacterPointPercent);
 }

@@ -100,6 +100,8 @@ private:
     void LateStep() override;
 
     Ref<Character> m_Cha;
+    /// How far the camera's goal moves for each unit that the hero walks.
+    Vec3 m_CameraStep{0};
 };
 
 /// A rail for the camera: its height by its x, between the curve's first and last keys.
@@ -131,4 +133,6 @@ public:
 
 private:
     void Step() override { Place(); }
+
+    float m_CharacterPointPercent = 0;
 };

@@ -85,6 +85,12 @@ void DrawList::AddImage(std::shared_ptr<const Image> image, const Rect& area, Co
     if (image) Add(area, part, color, nullptr, std::move(image));
 }
 
+void DrawList::AddSlice(const Art& art, const Rect& area, Color color, const Rect& part) {
+    const std::size_t first = m_Quads.size();
+    AddArt(art, area, color, part);
+    for (ScreenQuad& quad : std::span(m_Quads).subspan(first)) quad.artScale = PixelsPerUnit();
+}
+
 void DrawList::AddFill(const Rect& area, Color color) {
     Add(area, Rect::Unit(), color, nullptr, nullptr);
 }

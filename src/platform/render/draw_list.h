@@ -31,6 +31,8 @@ struct ScreenQuad {
     /// What is shown of the picture, as fractions from its top left.
     Rect part;
     const Art* art = nullptr;
+    /// Screen pixels to one of the art's, for rasterising it; 0 for as large as it is shown.
+    float artScale = 0;
     std::shared_ptr<const Image> image;  ///< With neither art nor image, the quad is flat colour.
     Color color = kWhite;
     Blend blend = Blend::Normal;
@@ -63,6 +65,8 @@ public:
     void AddImage(std::shared_ptr<const Image> image, const Rect& area, Color color = kWhite,
                   const Rect& part = Rect::Unit());
     void AddFill(const Rect& area, Color color = kWhite);
+    /// One slice of a frame. However they are stretched, all come from the art at one pixel to a unit, so they join.
+    void AddSlice(const Art& art, const Rect& area, Color color, const Rect& part);
 
     /// How many screen pixels one unit of the present coordinates spans, at their origin; for rasterising glyphs.
     float PixelsPerUnit() const;

@@ -18,7 +18,7 @@ public:
     float range = 5;
     Kind kind = Kind::Point;
     /// How strong the halo is; 0 for none.
-    float halo = 0.2f;
+    float halo = 0.12f;
     SETTINGS(Component, color, intensity, range, kind, halo, sortingOrder)
 
     void Draw(DrawList& list) override;

@@ -172,8 +172,9 @@ void Painter::PaintArt(const ScreenQuad& shown) {
     const bool upright = IsUpright(quad);
     const bool mirrored = upright && across.x < 0;
     if (mirrored) Mirror(quad);
-    Raster& raster =
-        m_Textures.RasterFor(*quad.art, quad.art->RasterSize({glm::length(across), glm::length(down)}), mirrored);
+    const glm::vec2 pixels =
+        quad.artScale > 0 ? quad.art->Size() * quad.artScale : glm::vec2(glm::length(across), glm::length(down));
+    Raster& raster = m_Textures.RasterFor(*quad.art, quad.art->RasterSize(pixels), mirrored);
     const glm::vec2 size = raster.size;
     if (upright) SnapToPixels(quad, size);
 

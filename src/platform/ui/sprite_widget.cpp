@@ -43,12 +43,13 @@ void SpriteWidget::DrawContent(DrawList& list, Color color) {
     if (art.empty()) return list.AddFill(Bounds(), color);
     const Art* picture = FindArt();
     if (!picture) return;
+    if (slices == Vec2(0)) return list.AddArt(*picture, Bounds(), color);
     const auto areas = Cuts(Bounds(), slices);
     const auto parts = Cuts(Rect::Unit(), slices / picture->Size());
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect area = Slice(areas, column, row);
-            if (!area.Empty()) list.AddArt(*picture, area, color, Slice(parts, column, row));
+            if (!area.Empty()) list.AddSlice(*picture, area, color, Slice(parts, column, row));
         }
     }
 }

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-constexpr std::u32string_view kNeverFirst = U"…？；、。】）！》：”」』，．・ー～〜ゃゅょっャュョッァィゥェォ!.,?:;])";
+constexpr std::u32string_view kNeverFirst = U"…？；、。】）！》：”」』，．・ー～〜ゃゅょっャュョッァィゥェォ!.,?:;])»";
 constexpr std::u32string_view kNeverLast = U"「『（【《“([";
 
 bool IsOneOf(char32_t character, std::u32string_view set) {

@@ -1,0 +1,177 @@
+#include "heroes/ios_move_controller.h"
+#include "hud_world.h"
+#include "interface/introduction_controller.h"
+#include "interface/third_touch_mgr.h"
+#include "interface/ui_change_character.h"
+#include "interface/ui_controller.h"
+#include "interface/ui_throw_controller.h"
+#include "platform/scene/pool.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite_widget.h"
+
+namespace {
+
+/// Counts the frames in which a reader sees a virtual button down.
+class Watcher : public Component {
+public:
+    bool InputController::*button = nullptr;
+    int frames = 0;
+
+private:
+    void Step() override { frames += (*InputController::Get()).*button; }
+};
+
+class HudTest : public HudWorld {
+protected:
+    int FramesPressedByTap(std::string_view path, bool InputController::*button) {
+        Watcher& watcher = Object::Create("Watcher").Add<Watcher>();
+        watcher.button = button;
+        Tap(path);
+        world.Run(5);
+        return watcher.frames;
+    }
+    /// Once any fade is over.
+    float Shown(std::string_view path) {
+        world.RunSeconds(0.7f);
+        return Find(path)->IsActiveInScene() ? world.Get<Widget>(path).ShownAlpha() : 0;
+    }
+    void Lesson(int tutorial) {
+        world.Build(fmt::format("- {{name: Lesson{0}, at: [-2, 0], BoxShape: {{size: 2, trigger: true}}, "
+                                "IntroductionTrigger: {{triggerID: {0}, followTrans: .}}}}",
+                                tutorial));
+    }
+    static UIController& Hud() { return *UIController::Instance; }
+};
+
+TEST_F(HudTest, TheSwitchButtonPressesQOnlyWhileShown) {
+    Hud().changeCha->Visible(true);
+    EXPECT_EQ(Shown("UI/Head"), 1);
+    EXPECT_EQ(FramesPressedByTap("UI/Head", &InputController::Qbutton), 1);
+    Hud().changeCha->Visible(false);
+    EXPECT_EQ(FramesPressedByTap("UI/Head", &InputController::Qbutton), 0);
+
+    Control(kDD);
+    Hud().changeCha->ChangeCharacter(false);
+    EXPECT_EQ(Shown("UI/Head"), 0);
+    EXPECT_EQ(Find("Head/DD")->LocalPosition(), Vec3(115, -115, 0));
+    EXPECT_EQ(Find("Head/KYO")->LocalScale(), Vec3(0.6f, 0.6f, 1));
+
+    SceneController::Get().selectHuman = true;
+    Hud().changeCha->ResetState(true, false);
+    EXPECT_EQ(Find("Head/Human")->LocalPosition(), Vec3(115, -115, 0));
+    EXPECT_EQ(Shown("Head/Human"), 1);
+    EXPECT_EQ(Shown("Head/DD"), 0);
+}
+
+TEST_F(HudTest, TheThrowButtonGoesWithTheCarrier) {
+    Story("IOSThrowAway, IOSPickUp");
+    EXPECT_EQ(Shown("Throw"), 0);
+    SceneController::Get().curCharacter->holdTinyObject = true;
+    Story("IOSPickUp");
+    EXPECT_EQ(Shown("Throw"), 0.8f);
+    EXPECT_EQ(FramesPressedByTap("Throw", &InputController::Tbutton), 2);
+    IOSMoveController::Get()->CanMove(false);
+    EXPECT_EQ(FramesPressedByTap("Throw", &InputController::Tbutton), 0);
+
+    for (const int hero : {kDD, kKyo}) {
+        Control(hero);
+        Hud().throwCtrl->Visible(true);
+        EXPECT_EQ(Shown("Throw") > 0, hero == kKyo);
+    }
+    Story("IOSThrowAway, IOSPickUp");
+    EXPECT_EQ(Shown("Throw"), 0.8f) << "shown again while it was leaving";
+    Story("{CharacterThrowAway: {id: 1, iconRemove: false}}");
+    EXPECT_EQ(Shown("Throw"), 0.8f);
+    Hud().throwCtrl->Visible(true);
+    EXPECT_EQ(Shown("Throw"), 0);
+}
+
+TEST_F(HudTest, TheBarsTakeThePlaceOfTheButtonsAndOfTaps) {
+    Hud().throwCtrl->KYOPickUp = true;
+    for (const bool masked : {false, true, false}) {
+        Story(fmt::format("{{SetMask: {}}}", masked));
+        EXPECT_EQ(Shown("TopBar"), masked);
+        EXPECT_EQ(Shown("UI/Head"), !masked);
+        EXPECT_EQ(Shown("Throw") > 0, !masked);
+        Tap("TapSurface");
+        EXPECT_EQ(Pool::Named("Circle")->Spawned().size(), !masked);
+    }
+}
+
+TEST_F(HudTest, EachFailureWaitsForItsOwnRetry) {
+    for (int failure = 0; failure < 2; ++failure) {
+        Hud().ShowRetry(true);
+        const Component& story = Story("WaitRetry");
+        world.RunSeconds(2);
+        EXPECT_TRUE(story.IsEnabled());
+        EXPECT_EQ(Shown("Retry"), 1);
+        Tap("RetryButton");
+        EXPECT_FALSE(story.IsEnabled());
+        Tap("RetryButton");
+    }
+    EXPECT_NEAR(SecondsUntil([] { return !Find("Retry")->IsActive(); }), 1, 0.05f);
+}
+
+TEST_F(HudTest, ARobotWithoutACardDoesNotBlockTheNext) {
+    world.Define("robots", "6: {name: Rumble, company: Cogworks, type: GT-6, usage: \"a\\\\nb\\\\nc\"}");
+    bool& showing = IOSMoveController::Get()->hasTriggerThirdTouch;
+    showing = true;
+    ThirdTouchMgr::Get()->AddIntro(999);
+    EXPECT_FALSE(showing);
+    EXPECT_TRUE(Pool::Named("ThirdTouch")->Spawned().empty());
+
+    showing = true;
+    ThirdTouchMgr::Get()->AddIntro(6);
+    EXPECT_EQ(Shown("Lines/Name"), 1);
+    EXPECT_EQ(world.Get<SpriteWidget>("Card").size, Vec2(520 + 288, 455));
+    Tap("TapSurface");
+    EXPECT_EQ(Shown("Lines/Name"), 0);
+    EXPECT_FALSE(showing);
+}
+
+TEST_F(HudTest, ALettersButtonOnlyPressesE) {
+    Find("Lecture")->SetActive(true);
+    EXPECT_GE(FramesPressedByTap("Lecture/Exit", &InputController::Ebutton), 1);
+    EXPECT_FALSE(Keys().Ebutton);
+    EXPECT_EQ(Shown("Lecture"), 1);
+}
+
+TEST_F(HudTest, AHintIconFollowsItsHeroForItsTime) {
+    const Component& story = Story("{PlayHint: {objectID: 1, hintName: hint/idea, time: 2, needWait: true}}");
+    const Ref<Object> icon = Pool::Named("Hint")->Spawned().at(0);
+    const float before = icon->LocalPosition().x;
+    Find("Kyo")->SetX(0);
+    world.Run();
+    EXPECT_GT(icon->LocalPosition().x, before + 100);
+    EXPECT_NEAR(SecondsUntil([&] { return !story.IsEnabled(); }), 2, 0.05f);
+    EXPECT_FALSE(icon->IsActive());
+}
+
+TEST_F(HudTest, TutorialsShowUntilThePlayerHasDoneIt) {
+    Lesson(IntroductionController::kMove);
+    EXPECT_EQ(Shown("Tutorial"), 0);
+    world.RunSeconds(1.5f);
+    EXPECT_EQ(Shown("Tutorial"), 1);
+    Keys().x = 1;
+    world.Run();
+    Keys().x = 0;
+    EXPECT_EQ(Shown("Tutorial"), 0);
+
+    Lesson(IntroductionController::kInteract);
+    EXPECT_EQ(Shown("Tutorial"), 1);
+    EXPECT_EQ(world.Get<SpriteWidget>("Tutorial").art, "interact");
+    Tap("LeftPad");
+    EXPECT_EQ(Shown("Tutorial"), 0);
+    EXPECT_FALSE(Find("Lesson2")->IsActive());
+
+    Lesson(IntroductionController::kJump);
+    EXPECT_NEAR(SecondsUntil([] { return !Find("Lesson6")->IsActive(); }), 3, 0.05f);
+
+    Lesson(IntroductionController::kDoor);
+    for (const int hero : {kKyo, kDD, kKyo}) {
+        Control(hero);
+        EXPECT_EQ(Shown("Tutorial"), hero == kKyo);
+    }
+}
+
+}  // namespace

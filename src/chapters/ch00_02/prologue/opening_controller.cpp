@@ -10,20 +10,14 @@
 
 namespace {
 
-/// Only its velocity matters: a hero starts wherever the scene puts him, and slides until his cue.
-struct Slide {
-    Vec3 from;
-    Vec3 to;
-    float seconds;
+// Each is from one point to another in so many seconds, though a hero starts wherever the scene puts him and slides
+// until his cue.
+constexpr Vec3 kyoSpeed = (Vec3(131.772f, 2.41f, -5.66f) - Vec3(129.59f, 1.863f, -6.48f)) / 2.0f;
+constexpr Vec3 ddSpeed = (Vec3(130.815f, 2.44f, -5.802f) - Vec3(130.25f, 2.28f, -5.802f)) / 1.5f;
 
-    void Carry(int heroID) const {
-        SceneController::Get().GetSkeletonAnimationByID(heroID)->Owner().Translate((to - from) / seconds *
-                                                                                   Time::Delta());
-    }
-};
-
-constexpr Slide kKyoSlide{{129.59f, 1.863f, -6.48f}, {131.772f, 2.41f, -5.66f}, 2};
-constexpr Slide kDDSlide{{130.25f, 2.28f, -5.802f}, {130.815f, 2.44f, -5.802f}, 1.5f};
+void Slide(int heroID, Vec3 speed) {
+    SceneController::Get().GetSkeletonAnimationByID(heroID)->Owner().Translate(speed * Time::Delta());
+}
 
 }  // namespace
 
@@ -34,8 +28,8 @@ void OpeningController::OnStart() {
 }
 
 void OpeningController::Step() {
-    if (m_StartMoveKyo) kKyoSlide.Carry(kKyo);
-    if (m_StartMoveDD) kDDSlide.Carry(kDD);
+    if (m_StartMoveKyo) Slide(kKyo, kyoSpeed);
+    if (m_StartMoveDD) Slide(kDD, ddSpeed);
 }
 
 void OpeningController::StopMoveKyo() {

@@ -15,8 +15,10 @@ class WindMgr : public Service {
 public:
     static WindMgr& Get() { return Use<WindMgr>(); }
 
-    Signal<float> StartWind;
-    Signal<> StopWind;
+    using OnStartWind = Signal<float>;
+    using OnStopwind = Signal<>;
+    OnStartWind StartWind;
+    OnStopwind StopWind;
 
     static void DoStartWind(float force) { Get().StartWind.Emit(force); }
     static void DoStopWind() { Get().StopWind.Emit(); }

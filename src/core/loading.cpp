@@ -64,7 +64,7 @@ void LoadObjectByPath::Lint() {
 }
 
 Status UnLoadAsset::Tick() {
-    // Nothing to ask for: the renderer drops the textures that it has not drawn for a while.
+    // There is nothing to ask for: the renderer keeps its textures within a budget by itself.
     return Status::Success;
 }
 

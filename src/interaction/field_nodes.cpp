@@ -2,7 +2,6 @@
 
 #include "core/scene_controller.h"
 #include "heroes/character.h"
-#include "heroes/input_controller.h"
 #include "interaction/interactive_each_other_field.h"
 #include "interaction/lint.h"
 #include "interaction/prompts.h"
@@ -33,11 +32,6 @@ Status IOSLockInteractiveField::Tick() {
 Status IOSInteractiveComplete::Tick() {
     Prompts::CompleteAll();
     return Status::Success;
-}
-
-Status WaitPromptReleased::Tick() {
-    const InputController& input = *InputController::Get();
-    return WaitFor(!input.Ebutton && !input.Cbutton && SceneController::Get().interactiveID == kNoField);
 }
 
 Status InterActiveEachOther::Tick() {

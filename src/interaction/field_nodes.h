@@ -52,12 +52,6 @@ class IOSInteractiveComplete : public Node {
     Status Tick() override;
 };
 
-/// Runs until the press of a prompt is wholly over. One tap can raise E twice, so an interaction that must happen
-/// once for each tap ends with this.
-class WaitPromptReleased : public Node {
-    Status Tick() override;
-};
-
 /// Succeeds if Kyo is by DD and both stand level, and then pairs them for an action together.
 class InterActiveEachOther : public Node {
     Status Tick() override;

@@ -7,6 +7,12 @@
 #include "platform/render/art.h"
 
 void InteractiveFieldTest::OnCreate() {
+    const auto lists = [&](Who hero) { return std::ranges::count(who, hero) > 0; };
+    KYOCanInteractive |= lists(Who::kyo);
+    DDCanInteractive |= lists(Who::dd);
+    JamieCanInteractive |= lists(Who::jamie);
+    HumanCanInteractive |= lists(Who::human);
+
     m_CurCharacter = SceneController::Get().curCharacter;
     m_Anchor = Owner().Child("Anchor");
     SceneController::Get().AddInteractiveFieldByID(ID, *this);

@@ -25,6 +25,9 @@ public:
     bool DDCanInteractive = false;
     bool JamieCanInteractive = false;
     bool HumanCanInteractive = false;
+    /// The same four flags, as content lists them.
+    enum class Who { kyo, dd, jamie, human };
+    std::vector<Who> who;
     /// On arriving, the hero turns to `flip`.
     bool judgeFlip = false;
     bool flip = false;
@@ -42,7 +45,7 @@ public:
     bool lockTrigger = false;
     SETTINGS(Component, ID, desc, interactivePrefab, spriteName, KYOInteractivePoint, KYOPointOffset,
              DDInteractivePoint, DDPointOffset, KYOCanInteractive, DDCanInteractive, JamieCanInteractive,
-             HumanCanInteractive, judgeFlip, flip, InitOpen, judgePos, spriteRotate, button, priority, whetherItem,
+             HumanCanInteractive, who, judgeFlip, flip, InitOpen, judgePos, spriteRotate, button, priority, whetherItem,
              hasTaken, lockTrigger)
 
     /// Returns whether the prompt is showing now.

@@ -19,6 +19,10 @@ void ForEachJumpPrompt(Visit visit) {
     }
 }
 
+void LockFields(bool lock) {
+    for (const auto& [id, field] : SceneController::Get().GetInteractiveFieldDic()) field->lockTrigger = lock;
+}
+
 }  // namespace
 
 void CompleteAll() {
@@ -27,7 +31,7 @@ void CompleteAll() {
 }
 
 void LockAll(bool lock) {
-    for (const auto& [id, field] : SceneController::Get().GetInteractiveFieldDic()) field->lockTrigger = lock;
+    LockFields(lock);
     LockHeroes(lock);
     if (const Ref<KYOJamieEachOther> withJamie = KYOJamieEachOther::Get()) {
         withJamie->lockTrigger = lock;
@@ -38,6 +42,21 @@ void LockAll(bool lock) {
 void HideAll() {
     HideHeroes();
     for (const auto& [id, field] : SceneController::Get().GetInteractiveFieldDic()) field->DisableHint();
+}
+
+void Suspend() {
+    LockFields(true);
+    LockHeroes(true);
+    HideAll();
+    if (const Ref<KYOJamieEachOther> withJamie = KYOJamieEachOther::Get()) {
+        withJamie->lockTrigger = true;
+        withJamie->DisableHint();
+    }
+}
+
+void Resume() {
+    CompleteAll();
+    if (const Ref<KYOJamieEachOther> withJamie = KYOJamieEachOther::Get()) withJamie->CompleteHint();
 }
 
 void HideHeroes() {

@@ -9,6 +9,9 @@ void CompleteAll();
 /// While locked no new prompt appears; those that are showing stay.
 void LockAll(bool lock);
 void HideAll();
+/// Hides and locks them all until `Resume`, without any of them forgetting who is there.
+void Suspend();
+void Resume();
 
 void HideHeroes();
 void LockHeroes(bool lock);

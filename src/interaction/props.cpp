@@ -5,7 +5,8 @@ void FixBoxColliderNegative::Step() {
 }
 
 void GravitySimu::Step() {
-    if (!start) return;
+    // Its speed is by the frame, so a pause would not stop it.
+    if (!start || Time::Delta() == 0) return;
     m_Speed += Time::Delta() * gravity;
     const float y = Position().y + m_Speed;
     start = y > finalHeight;

@@ -3,6 +3,7 @@
 #include "interaction/animation_nodes.h"
 #include "interaction/animation_state_listener.h"
 #include "interaction/borders.h"
+#include "interaction/busy.h"
 #include "interaction/depth_areas.h"
 #include "interaction/field_nodes.h"
 #include "interaction/hero_triggers.h"
@@ -32,5 +33,6 @@ void RegisterInteraction(Types& types) {
     types.Add<PlayAnimation, WaitAnimation, WaitAnimationEvent, SetAnimationTimeScale>();
     types.Add<SkeletonFlip, CheckSkeletonFlip, CheckSkeletonHeight, SkeletonMoveTo, SplitBody, SetScale>();
     types.Add<TriggerControl, IOSSetInteractiveField, IOSLockInteractiveField, IOSInteractiveComplete>();
-    types.Add<WaitPromptReleased, InterActiveEachOther>();
+    types.Add<InterActiveEachOther, PlayerIsFree, WaitPromptReleased>();
+    types.AddAs<Busy>("busy");
 }

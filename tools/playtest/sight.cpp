@@ -16,6 +16,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/click_area.h"
 #include "platform/ui/label.h"
+#include "platform/ui/sprite_widget.h"
 
 namespace {
 
@@ -50,6 +51,13 @@ std::string SightObstacle(const Object& object) {
     }
     if (!IsOnScreen(ScreenPoint(object))) return object.Path() + " is off the screen";
     return "";
+}
+
+/// Only a picture hides the world; the surface that takes the taps for walking shows none.
+Aim AimAtWorld(Vec2 position) {
+    if (!IsOnScreen(position)) return {position, "that point is off the screen"};
+    const Ref<Object> cover = TouchedAt(position);
+    return {position, cover && cover->GetInChildren<SpriteWidget>() ? "that point is covered by " + cover->Path() : ""};
 }
 
 std::string WithoutBlanks(std::string_view text) {
@@ -150,7 +158,7 @@ bool LabelShows(std::string_view text) {
 Aim AimAt(Object& object) {
     const Vec2 centre = ScreenPoint(object);
     if (std::string obstacle = SightObstacle(object); !obstacle.empty()) return {centre, std::move(obstacle)};
-    if (!object.Get<Widget>()) return {centre};
+    if (!object.Get<Widget>()) return AimAtWorld(centre);
 
     // A button's own caption or icon will do as its name.
     const Ref<ClickArea> area = object.GetInParents<ClickArea>();
@@ -184,8 +192,8 @@ Vec2 Place::Position() const {
 
 Aim Place::Look() const {
     if (!m_Path.empty()) return Find(m_Path) ? AimAt(*Find(m_Path)) : Aim{.obstacle = SightObstacle(m_Path)};
-    if (m_InWorld && !Camera::Main()) return {.obstacle = "there is no camera on the world"};
-    return {Position(), IsOnScreen(Position()) ? "" : "that point is off the screen"};
+    if (!m_InWorld) return {Position()};
+    return Camera::Main() ? AimAtWorld(Position()) : Aim{.obstacle = "there is no camera on the world"};
 }
 
 PromptName::PromptName(const Data& data) : m_Name(data.Text()) {

@@ -51,7 +51,8 @@ struct Aim {
     Vec2 position{0};
     std::string obstacle;
 };
-/// A widget must be in sight, and be what the touch reaches; anything else only has to be on the screen.
+/// A widget must be in sight and be what the touch reaches; a thing in the world must be on the screen, under no
+/// button.
 Aim AimAt(Object& object);
 
 /// Somewhere to touch, as a route writes it: an object's path, `[x, y]` in fractions of the screen from its bottom

@@ -1,5 +1,6 @@
 #include "platform/host/host.h"
 
+#include "platform/ui/label.h"
 #include "support/test_world.h"
 
 using testing::ElementsAre;
@@ -36,6 +37,19 @@ TEST(Host, KeepsToItsFolderAndToWebAddresses) {
     }
     EXPECT_THAT(world.TakeFaults(), SizeIs(3));
     EXPECT_THAT(host.Notices(), SizeIs(1));
+}
+
+TEST(Host, ShowsItsLatestNoticeForAWhile) {
+    TestWorld world;
+    world.Build("[{name: UI Root, layer: UI, Canvas: {}}]");
+    Use<Host>().Call("showToast", "Saved");
+    Use<Host>().Call("ShowPrivacy", "");
+    world.RunSeconds(1);
+    const Ref<Label> label = Find("UI Root")->GetInChildren<Label>();
+    EXPECT_THAT(label->text, testing::HasSubstr("sends nothing"));
+    EXPECT_EQ(label->ShownAlpha(), 1);
+    world.RunSeconds(5);
+    EXPECT_FALSE(label->IsRunning());
 }
 
 TEST(Host, TellsLanguagesByLocale) {

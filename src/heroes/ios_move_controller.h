@@ -31,6 +31,8 @@ public:
     /// False stops the hero at once, and leaves the callback pending.
     void SetMoving(bool move);
     bool IsMoving() const { return m_Walk; }
+    /// Where the latest walk was headed.
+    Vec3 Target() const { return m_Target; }
     void CanMove(bool enable) { m_DontMove = !enable; }
     bool WhetherMove() const { return !m_DontMove; }
     /// Stops the walk, allows the next, and lets Kyo and DD turn again.

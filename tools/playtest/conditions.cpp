@@ -129,10 +129,7 @@ Condition PrefsAre(const Data& data) {
 }
 
 Condition HostShowed(const Data& part) {
-    return [part = part.Text()] {
-        const auto& notices = Use<Host>().Notices();
-        return !notices.empty() && notices.back().text.find(part) != std::string::npos;
-    };
+    return [part = part.Text()] { return Use<Host>().LatestNotice().find(part) != std::string::npos; };
 }
 
 Condition FileSaved(const Data& path) {

@@ -13,11 +13,17 @@ namespace {
 
 constexpr int kFramesBetweenTaps = 20;
 constexpr int kFramesUntilBlocked = 240;
+constexpr float kNearEnough = 0.25f;
 constexpr float kLeastProgress = 0.05f;
 
 bool IsWalking() {
     const Ref<IOSMoveController> walker = IOSMoveController::Get();
     return walker && walker->IsMoving();
+}
+
+bool HasArrived() {
+    const Ref<Character> hero = SceneController::Get().curCharacter;
+    return !hero || std::abs(hero->Position().x - IOSMoveController::Get()->Target().x) <= kNearEnough;
 }
 
 /// The screen position nearest to `goal` at which a tap makes the hero walk, trying other heights first.
@@ -79,10 +85,13 @@ void UsePrompt(Player& player, const PromptName& name) {
         });
         player.Tap(aim.position);
 
-        // A prompt also leaves when the hero steps out of its field, so only its own word counts as taken.
-        const auto taken = [&] { return !prompt || prompt->WasTaken(); };
-        player.WaitOut([&] { return !taken() && IsWalking() ? "the hero is still on the way" : ""; });
-        if (taken()) break;
+        if (!IsWalking() && (!prompt || prompt->WasTaken())) break;
+
+        // The prompt may leave while the hero is on the way, as a jump's always does; arriving still presses its
+        // button.
+        const bool setOff = IsWalking();
+        player.WaitOut([] { return IsWalking() ? "the hero is still on the way" : ""; });
+        if (setOff && HasArrived()) break;
         player.WaitOut(
             [frames = 0]() mutable { return ++frames < kFramesBetweenTaps ? "the hero cannot get there" : ""; });
     }

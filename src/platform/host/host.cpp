@@ -55,13 +55,13 @@ Host::Answer Host::Call(std::string_view method, const std::string& argument) {
     } else if (method == "checkExternalStoragePermission") {
         Reply("OnCheckExternalStoragePermissionResult", !options.refuseStorage);
     } else if (method == "ShowPrivacy") {
-        Show(Notice::Kind::PrivacyPage, kPrivacyPage);
+        Show(kPrivacyPage);
     } else if (method == "showToast") {
-        Show(Notice::Kind::Toast, argument);
+        Show(argument);
     } else if (method == "showAlert") {
         const auto alert = JsonObject::Parse(argument);
         if (!alert) return {.error = "an alert is a JSON object"};
-        Show(Notice::Kind::Alert, alert->String("title").value_or("") + '\n' + alert->String("msg").value_or(""));
+        Show(alert->String("title").value_or("") + '\n' + alert->String("msg").value_or(""));
     } else if (method == "scanPath" || method == "savePhoto") {
         // A desktop has no gallery to tell: the picture stays where the game wrote it.
         Log::Info("Pictures are in {}", method == "scanPath" ? MapPath(argument) : argument);
@@ -81,12 +81,10 @@ void Host::Run(Phase phase) {
     for (const std::string& message : std::exchange(m_Outbox, {})) messages.Emit(message);
 }
 
-void Host::Show(Notice::Kind kind, std::string text) {
+void Host::Show(std::string text) {
     Log::Info("The host shows: {}", text);
-    const Notice notice{kind, std::move(text)};
-    m_Notices.push_back(notice);
-    ShowBanner(notice.text);
-    noticeShown.Emit(notice);
+    m_LatestNotice = std::move(text);
+    ShowBanner(m_LatestNotice);
 }
 
 void Host::Share(const std::string& imagePath, const std::string& text, const std::string& subject) {
@@ -94,12 +92,12 @@ void Host::Share(const std::string& imagePath, const std::string& text, const st
     for (const std::string& line : {subject, text}) {
         if (!line.empty()) lines += line + '\n';
     }
-    Show(Notice::Kind::Share, lines + imagePath);
+    Show(lines + imagePath);
 }
 
 void Host::OpenAddress(const std::string& address) {
     if (!IsWebAddress(address)) return ReportFault("\"{}\" is not an http or https address", address);
-    Show(Notice::Kind::WebPage, address);
+    Show(address);
     if (options.openBrowser) LaunchBrowser(address);
 }
 

@@ -36,15 +36,9 @@ public:
     /// Carries JSON text: {"method": name, "data": text}, where the text is itself JSON with an int "code".
     Signal<const std::string&> messages;
 
-    /// Something that the phone would show over the game. Here each is a passing banner.
-    struct Notice {
-        enum class Kind { Toast, Alert, PrivacyPage, Share, WebPage };
-        Kind kind;
-        std::string text;
-    };
-    Signal<const Notice&> noticeShown;
-    /// All so far, oldest first.
-    const std::vector<Notice>& Notices() const { return m_Notices; }
+    /// The latest thing that the phone would have shown over the game: a toast, an alert, the privacy page, the share
+    /// chooser or a web page. Here each is a passing banner.
+    const std::string& LatestNotice() const { return m_LatestNotice; }
 
     /// Offers a picture to other applications.
     void Share(const std::string& imagePath, const std::string& text, const std::string& subject);
@@ -77,9 +71,9 @@ public:
 
 private:
     void Reply(std::string method, bool success);
-    void Show(Notice::Kind kind, std::string text);
+    void Show(std::string text);
 
     std::vector<std::string> m_Outbox;
-    std::vector<Notice> m_Notices;
+    std::string m_LatestNotice;
     bool m_Paused = false;
 };

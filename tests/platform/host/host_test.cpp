@@ -36,7 +36,7 @@ TEST(Host, KeepsToItsFolderAndToWebAddresses) {
         host.OpenAddress(address);
     }
     EXPECT_THAT(world.TakeFaults(), SizeIs(3));
-    EXPECT_THAT(host.Notices(), SizeIs(1));
+    EXPECT_EQ(host.LatestNotice(), "https://example.org/");
 }
 
 TEST(Host, ShowsItsLatestNoticeForAWhile) {

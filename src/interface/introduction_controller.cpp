@@ -36,7 +36,8 @@ void IntroductionController::Exit() {
 
 void IntroductionController::Step() {
     const InputController& input = *InputController::Get();
-    if ((curID == kSwitch && input.Qbutton) || (curID == kJump && input.jump) || (curID == kMove && input.x != 0)) Exit();
+    if ((curID == kSwitch && input.Qbutton) || (curID == kJump && input.jump) || (curID == kMove && input.x != 0))
+        Exit();
     hasJump |= input.jump;
     hasMove |= input.x != 0;
 }

@@ -67,7 +67,8 @@ void IntroductionTrigger::Step() {
 }
 
 bool IntroductionTrigger::Concerns(int heroID, int chosenID) const {
-    return heroID == (objectID == IntroductionController::kCurrentHero ? SceneController::Get().CurCharacterID() : chosenID);
+    return heroID ==
+           (objectID == IntroductionController::kCurrentHero ? SceneController::Get().CurCharacterID() : chosenID);
 }
 
 void IntroductionTrigger::Show(Ref<Object> over, Vec3 angles) const {

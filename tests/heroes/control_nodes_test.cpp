@@ -55,7 +55,8 @@ TEST_F(ControlNodes, MoveToPositionMirrorsItsOffsetAndChoosesTheFinalFacing) {
         SCOPED_TRACE(each.settings);
         kyo->Owner().SetX(each.from);
         kyo->curInteractive = each.atWaiter ? Find("Waiter") : nullptr;
-        EXPECT_FALSE(Tick(fmt::format("{{MoveToPosition: {{objectID: 1, positionName: Spot, time: 0.2, {}}}}}", each.settings)));
+        EXPECT_FALSE(
+            Tick(fmt::format("{{MoveToPosition: {{objectID: 1, positionName: Spot, time: 0.2, {}}}}}", each.settings)));
         world.RunSeconds(0.3);
         EXPECT_EQ(kyo->Position().x, each.x);
         EXPECT_EQ(kyo->ani->flipX, each.flip);
@@ -75,7 +76,9 @@ TEST_F(ControlNodes, MoveToPositionThatDoesNotWaitActsEachTimeItRuns) {
 TEST_F(ControlNodes, OnlyKyoAnnouncesNewGroundAndOnlyOnce) {
     int announced = 0;
     ParameterConfig::audioWalkChanged().Subscribe(*kyo, [&](ParameterConfig&) { ++announced; });
-    world.Build("- {name: Snow, BoxShape: {size: 40, trigger: true}, TriggerConfigParameter: {triggerList: [1, 2], audioWalk: KYO_move}}");
+    world.Build(
+        "- {name: Snow, BoxShape: {size: 40, trigger: true}, TriggerConfigParameter: {triggerList: [1, 2], audioWalk: "
+        "KYO_move}}");
     world.Run();
     Find("Snow")->SetActive(false);
     Find("Snow")->SetActive(true);

@@ -21,7 +21,9 @@ struct JamieTest : HeroWorld {
 }  // namespace
 
 TEST_F(JamieTest, HoversAfterTheHeroAndKeepsClearOfThingsToUseUntilTheyClose) {
-    world.Build("- {name: Stall, at: [20, 2], BoxShape: {size: [10, 4], trigger: true}, SceneTrigger: {triggerID: 7, initOpen: true, canInteractive: true}}");
+    world.Build(
+        "- {name: Stall, at: [20, 2], BoxShape: {size: [10, 4], trigger: true}, SceneTrigger: {triggerID: 7, initOpen: "
+        "true, canInteractive: true}}");
     kyo->Owner().SetX(20);
     ASSERT_TRUE(world.RunUntil([&] { return jamie->Position().x > 22; }));
     EXPECT_NEAR(jamie->Position().y, jamie->height, 0.35);
@@ -54,7 +56,8 @@ TEST_F(JamieTest, FliesFromHerSeatToANamedPointAndStaysThere) {
     int stops = 0;
     jamie->callbackWhenJamieStop = [&] { ++stops; };
 
-    EXPECT_FALSE(Tick("{JamieMoveToPosition: {positionName: Perch, useSpeed: true, checkFinalFlip: true, finalFlip: true}}"));
+    EXPECT_FALSE(
+        Tick("{JamieMoveToPosition: {positionName: Perch, useSpeed: true, checkFinalFlip: true, finalFlip: true}}"));
     world.RunSeconds(10);
     EXPECT_FALSE(Find("Tree")->IsActive());
     EXPECT_NEAR(distance(jamie->Position(), Vec3(6, 5, 0)), 0, 0.1);

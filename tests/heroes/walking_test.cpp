@@ -84,7 +84,8 @@ TEST_F(Pads, LeftPadSteersByDirectionAndPressesEOnATap) {
     };
     putFinger({100, 100});
     pad.OnPress(true);
-    for (const auto& [at, axes] : {std::pair<Vec2, Vec2>{{102, 100}, {0, 0}}, {{101, 97}, {0, -1}}, {{90, 110}, {-1, 1}}}) {
+    for (const auto& [at, axes] :
+         {std::pair<Vec2, Vec2>{{102, 100}, {0, 0}}, {{101, 97}, {0, -1}}, {{90, 110}, {-1, 1}}}) {
         putFinger(at);
         pad.OnDrag({});
         EXPECT_EQ(Vec2(input->x, input->y), axes);

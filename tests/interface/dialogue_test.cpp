@@ -87,9 +87,9 @@ TEST_F(DialogueTest, ABubbleShrinksFromAnEarlierLinesSize) {
 }
 
 TEST_F(DialogueTest, AClickLineWaitsForEAfterItsArrowAndTheNextLineHasNone) {
-    const Component& story =
-        Story("Optimize, {PlayDialogue: {objectID: 1, dialogueID: 9001, needClick: true, dontNeedWait: true}}, "
-              "{WaitDialogue: 9001}");
+    const Component& story = Story(
+        "Optimize, {PlayDialogue: {objectID: 1, dialogueID: 9001, needClick: true, dontNeedWait: true}}, "
+        "{WaitDialogue: 9001}");
     const Component& waiting = Story("{wait: 9}, ClickDialogue");
     Keys().Ebutton = true;
     EXPECT_NEAR(SecondsUntil([&] { return Newest().nextAngle->IsRunning(); }), 1.7f, 0.05f);

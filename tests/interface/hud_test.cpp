@@ -36,9 +36,10 @@ protected:
         return Find(path)->IsActiveInScene() ? world.Get<Widget>(path).ShownAlpha() : 0;
     }
     void Lesson(int tutorial) {
-        world.Build(fmt::format("- {{name: Lesson{0}, at: [-2, 0], BoxShape: {{size: 2, trigger: true}}, "
-                                "IntroductionTrigger: {{triggerID: {0}, followTrans: .}}}}",
-                                tutorial));
+        world.Build(
+            fmt::format("- {{name: Lesson{0}, at: [-2, 0], BoxShape: {{size: 2, trigger: true}}, "
+                        "IntroductionTrigger: {{triggerID: {0}, followTrans: .}}}}",
+                        tutorial));
     }
     static UIController& Hud() { return *UIController::Instance; }
 };

@@ -28,7 +28,9 @@ protected:
         world.Run(2);
     }
 
-    static void Control(int hero) { SceneController::Get().curCharacter = SceneController::Get().GetCharacterByID(hero); }
+    static void Control(int hero) {
+        SceneController::Get().curCharacter = SceneController::Get().GetCharacterByID(hero);
+    }
     static InputController& Keys() { return *InputController::Get(); }
 
     /// Taps where that object's click area is, whatever may lie over it, and runs the frame.

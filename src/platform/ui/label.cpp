@@ -48,8 +48,9 @@ const TextLayout& Label::Layout() const {
     Typeface& typeface = m_FittedTypeface;
     for (typeface = m_Wording.typeface;; --typeface.size) {
         m_Layout = LayOutText(
-            characters, {[&](char32_t next, char32_t previous) { return Use<Fonts>().Advance(next, previous, typeface); },
-                         lineHeight * typeface.size, overflow == Overflow::Grow ? 0 : size.x, m_Wording.alignment});
+            characters,
+            {[&](char32_t next, char32_t previous) { return Use<Fonts>().Advance(next, previous, typeface); },
+             lineHeight * typeface.size, overflow == Overflow::Grow ? 0 : size.x, m_Wording.alignment});
         const bool fits = m_Layout.size.y <= size.y && !m_Layout.splitsWord;
         if (overflow != Overflow::Shrink || fits || typeface.size <= kSmallestFont) return m_Layout;
     }

@@ -63,7 +63,7 @@ Image RasterizeText(const TextLayout& layout, const TextInk& ink) {
     const Coverage outline = letters.Thickened(ink.outline * ink.pixelsPerUnit);
     const Vec3 edge = ink.outline > 0 ? Vec3(ink.outlineColor) : Vec3(1);
     Image image(letters.size.x, letters.size.y);
-    for (std::size_t i = 0; Pixel& pixel : image.Edit()) {
+    for (std::size_t i = 0; Pixel & pixel : image.Edit()) {
         const float over = letters.values[i] / 255.f, under = outline.values[i] / 255.f * ink.outlineColor.a;
         const float alpha = over + under * (1 - over);
         const glm::u8vec4 bytes = Color(alpha > 0 ? Lerp(edge, Vec3(1), over / alpha) : edge, alpha) * 255.f + 0.5f;

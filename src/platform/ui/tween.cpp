@@ -53,7 +53,8 @@ void Tween::Step() {
         return;
     }
     m_Progress += m_Direction * static_cast<double>(Progress(elapsed, duration));
-    const bool ended = m_Direction < 0 ? m_Progress < kNearlyThere : style == Style::Once && m_Progress > 1 - kNearlyThere;
+    const bool ended =
+        m_Direction < 0 ? m_Progress < kNearlyThere : style == Style::Once && m_Progress > 1 - kNearlyThere;
     if (ended) m_Progress = m_Direction > 0;
     Sample();
     if (!ended) return;

@@ -21,16 +21,11 @@ TEST(TextLayout, BreaksWhereEachScriptAllows) {
         float width;
         const char* lines;
     } cases[] = {
-        {"one two three", 70, "one two|three"},
-        {"one\n\ntwo", 0, "one||two"},
-        {"well-known", 70, "well-|known"},
-        {"unbreakable", 50, "unbre|akabl|e"},
-        {"Quoi donc ?", 100, "Quoi|donc ?"},
-        {"你好世界你好", 40, "你好世界|你好"},
-        {"你好世界。好", 40, "你好世|界。好"},
-        {"你好世「界」", 40, "你好世|「界」"},
-        {"안녕 하세요", 50, "안녕|하세요"},
-        {"。。。", 1, "。|。|。"},
+        {"one two three", 70, "one two|three"}, {"one\n\ntwo", 0, "one||two"},
+        {"well-known", 70, "well-|known"},      {"unbreakable", 50, "unbre|akabl|e"},
+        {"Quoi donc ?", 100, "Quoi|donc ?"},    {"你好世界你好", 40, "你好世界|你好"},
+        {"你好世界。好", 40, "你好世|界。好"},  {"你好世「界」", 40, "你好世|「界」"},
+        {"안녕 하세요", 50, "안녕|하세요"},     {"。。。", 1, "。|。|。"},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(Broken(text, width), lines);
 }
@@ -38,7 +33,9 @@ TEST(TextLayout, BreaksWhereEachScriptAllows) {
 TEST(TextLayout, CountsUtf16UnitsAndSurvivesBadBytes) {
     EXPECT_EQ(TextLength("aя你😀"), 5);
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("aя你😀")), "aя你😀");
-    EXPECT_EQ(DecodeUtf8("a\x80" "b\xE4\xBD"), U"a\uFFFDb\uFFFD");
+    EXPECT_EQ(DecodeUtf8("a\x80"
+                         "b\xE4\xBD"),
+              U"a\uFFFDb\uFFFD");
 }
 
 TEST(Fonts, KernAndCoverEveryScript) {

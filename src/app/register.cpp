@@ -2,6 +2,8 @@
 
 #include "camera/register.h"
 #include "chapters/ch00_02/prologue/register.h"
+#include "chapters/ch00_02/shop/register.h"
+#include "chapters/ch00_02/town/register.h"
 #include "chapters/common/register.h"
 #include "core/register.h"
 #include "heroes/register.h"
@@ -38,6 +40,8 @@ void RegisterGame() {
 
     RegisterChaptersCommon(types);
     RegisterPrologue(types);
+    RegisterTown(types);
+    RegisterShop(types);
     RegisterSound(types);
     RegisterInterface(types);
 }

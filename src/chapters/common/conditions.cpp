@@ -43,5 +43,13 @@ bool HoldsPlayer(int trigger, Who who) {
 }
 
 bool IsClearOf(int trigger, Who who) {
-    return SceneController::Get().GetTriggerByID(trigger) && !Holds(trigger, who);
+    return IsOpen(trigger) && !Holds(trigger, who);
+}
+
+bool HoldsCurrentHero(int trigger) {
+    return SceneController::Get().TriggerHolds(trigger, SceneController::Get().CurCharacterID());
+}
+
+bool IsOpen(int trigger) {
+    return bool(SceneController::Get().GetTriggerByID(trigger));
 }

@@ -28,3 +28,5 @@ bool Holds(int trigger, Who who);
 bool HoldsPlayer(int trigger, Who who = Who::Either);
 /// The trigger is open, and the hero is outside it.
 bool IsClearOf(int trigger, Who who);
+bool HoldsCurrentHero(int trigger);
+bool IsOpen(int trigger);

@@ -51,11 +51,14 @@ void JumpController::CompleteHint(int characterID) {
 
 Routine JumpController::HoldJump(UI_Interactive::Button button) {
     const Ref<InputController> input = InputController::Get();
-    input->jump = true;
     if (button == UI_Interactive::Button::JumpRight) input->x = 1;
     if (button == UI_Interactive::Button::JumpLeft) input->x = -1;
 
-    co_await Seconds(kPressSeconds);
+    // Pressed anew each frame: the idle right pad would let go of it before a hero who steps earlier had seen it.
+    for (float held = 0; held < kPressSeconds - Time::kFrame / 2; held += Time::Delta()) {
+        input->jump = true;
+        co_await NextFrame();
+    }
     input->jump = false;
     input->x = 0;
 }

@@ -15,10 +15,16 @@
 Status HeroSwitch::Tick() {
     if (!m_Execute) {
         if (Refuses()) return Status::Success;
+        m_Latest = this;
         m_Cha = nullptr;
         if (!Switch()) return Status::Failure;
     }
     m_Execute = m_Cha && !m_Cha->aniStateListener->changeComplete;
+    if (m_Execute && m_Cha->aniStateListener->curState != m_Awaited) {
+        // The story has played something over it, so it will never complete and give him control.
+        m_Cha->canControl = true;
+        m_Execute = false;
+    }
     return WaitFor(!m_Execute);
 }
 
@@ -55,6 +61,7 @@ void HeroSwitch::AwaitAnimation(Character& hero, std::string_view animation) {
     hero.aniStateListener->ForceChangeToState(animation);
     hero.aniStateListener->changeComplete = false;
     m_Cha = hero;
+    m_Awaited = animation;
 }
 
 void CantChangeCharacter::canChangeCharater() {

@@ -1,6 +1,7 @@
 #pragma once
 /// Handing control from one hero to another, and the places where that is not allowed.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,10 @@ class Character;
 /// The base of each chapter's switch node. It runs until the new hero's animation of taking over has played, during
 /// which nobody has control. A request at a bad moment is dropped, and counts as a success.
 class HeroSwitch : public Node {
+public:
+    /// Whether any switch is waiting for its animation.
+    static bool IsUnderWay() { return m_Latest && m_Latest->m_Execute; }
+
 protected:
     virtual bool Refuses() const;
     /// Makes the switch. Returning false fails the node without waiting for any animation.
@@ -31,7 +36,9 @@ private:
     void SetUp() override { m_Execute = false; }
     Status Tick() override;
 
+    static inline Ref<HeroSwitch> m_Latest;
     Ref<Character> m_Cha;
+    std::string m_Awaited;
     bool m_Execute = false;
 };
 

@@ -1,6 +1,7 @@
 #include "interaction/busy.h"
 
 #include "core/scene_controller.h"
+#include "heroes/hero_switch.h"
 #include "heroes/input_controller.h"
 #include "heroes/ios_move_controller.h"
 #include "interaction/prompts.h"
@@ -47,7 +48,7 @@ void Busy::Release() {
 }
 
 Status PlayerIsFree::Tick() {
-    return Check(Use<Holds>().count == 0);
+    return Check(Use<Holds>().count == 0 && !HeroSwitch::IsUnderWay());
 }
 
 Status WaitPromptReleased::Tick() {

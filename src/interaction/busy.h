@@ -15,7 +15,7 @@ class Busy : public Sequence {
     bool m_ChildrenEnded = false;
 };
 
-/// Succeeds unless a `Busy` is running.
+/// Succeeds unless a `Busy` is running, or the heroes are being switched.
 class PlayerIsFree : public Node {
     Status Tick() override;
 };

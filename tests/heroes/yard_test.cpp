@@ -1,0 +1,45 @@
+#include "core/scene_controller.h"
+#include "heroes/character.h"
+#include "heroes/input_controller.h"
+#include "heroes/jamie_follow_controller.h"
+#include "support/test_world.h"
+
+namespace {
+
+struct Yard : testing::Test {
+    TestWorld world{{"showcase", "yard"}};
+    SceneController& scene = SceneController::Get();
+
+    void Enter() {
+        world.Load("Yard");
+        world.Run(10);
+    }
+};
+
+}  // namespace
+
+TEST_F(Yard, SwitchEndsEvenIfTheStoryPlaysOverItsAnimation) {
+    Enter();
+    InputController::Get()->Qbutton = true;
+    world.Run(3);
+    ASSERT_EQ(scene.CurCharacterID(), kDD);
+    ASSERT_FALSE(scene.curCharacter->canControl);
+
+    scene.PlayAnimation(kDD, "DD_greetings");
+    world.Run(2);
+    EXPECT_TRUE(scene.curCharacter->canControl);
+}
+
+TEST_F(Yard, AnyoneMayVanishWhileEverythingIsInUse) {
+    for (const char* victim : {"KYO", "DD", "Jamie", "JamieTarget", "Hotspot1", "JumpField1", "Floor", "UI Root"}) {
+        SCOPED_TRACE(victim);
+        Enter();
+        JamieFollowController::Get()->StayOnDD(1);
+        InputController::Get()->x = 1;
+        world.RunSeconds(2);
+        Find(victim)->Destroy();
+        world.RunSeconds(4);
+        EXPECT_FALSE(Find(victim));
+        world.TakeFaults();
+    }
+}

@@ -31,12 +31,13 @@ TEST_F(Yard, SwitchEndsEvenIfTheStoryPlaysOverItsAnimation) {
 }
 
 TEST_F(Yard, AnyoneMayVanishWhileEverythingIsInUse) {
-    for (const char* victim : {"KYO", "DD", "Jamie", "JamieTarget", "Hotspot1", "JumpField1", "Floor", "UI Root"}) {
+    for (const char* victim : {"Instances/KYO", "Instances/DD", "Instances/Jamie", "JamieTarget", "Hotspot1",
+                               "JumpField1", "Platform", "UI Root"}) {
         SCOPED_TRACE(victim);
         Enter();
         JamieFollowController::Get()->StayOnDD(1);
         InputController::Get()->x = 1;
-        world.RunSeconds(2);
+        world.RunSeconds(1.5);
         Find(victim)->Destroy();
         world.RunSeconds(4);
         EXPECT_FALSE(Find(victim));

@@ -24,6 +24,9 @@ class WindowTest(unittest.TestCase):
         self.env = {name: value for name, value in os.environ.items() if "DISPLAY" not in name and "SDL_" not in name}
         # The machine's graphics and sound drivers are not what is being tested.
         self.env |= {"SDL_RENDER_DRIVER": "software", "SDL_FRAMEBUFFER_ACCELERATION": "0", "SDL_AUDIODRIVER": "dummy"}
+        # SDL never frees what D-Bus allocates for it.
+        (self.folder / "leaks").write_text("leak:libdbus\n")
+        self.env["LSAN_OPTIONS"] = f"suppressions={self.folder}/leaks:print_suppressions=0"
         self.game = [COGMATES, "--data-dir", self.folder, "--content", ROOT / "content"]
         self.game += ["--content", ROOT / "tests/fixtures/showcase"]
 

@@ -22,7 +22,7 @@ struct JamieTest : HeroWorld {
 
 TEST_F(JamieTest, HoversAfterTheHeroAndKeepsClearOfThingsToUseUntilTheyClose) {
     world.Build(
-        "- {name: Stall, at: [20, 2], BoxShape: {size: [10, 4], trigger: true}, SceneTrigger: {triggerID: 7, initOpen: "
+        "- {name: Stall, at: [20, 3], BoxShape: {size: [10, 6], trigger: true}, SceneTrigger: {triggerID: 7, initOpen: "
         "true, canInteractive: true}}");
     kyo->Owner().SetX(20);
     ASSERT_TRUE(world.RunUntil([&] { return jamie->Position().x > 22; }));

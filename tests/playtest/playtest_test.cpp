@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/source_folder.h"
 #include "support/test_world.h"
 
 using testing::AllOf;
@@ -30,6 +31,7 @@ constexpr const char* kRoom = R"(
 
 struct Playtest : testing::Test {
     TemporaryFolder folder;
+    std::vector<std::string> contentDirs{folder.Path() + "/content"};
     std::string output;
 
     Playtest() {
@@ -38,8 +40,8 @@ struct Playtest : testing::Test {
     }
 
     int Run(std::vector<std::string> words) {
-        words.insert(words.begin(), {"playtest", "--content", folder.Path() + "/content"});
-        std::vector<const char*> argv;
+        for (const std::string& dir : contentDirs) words.insert(words.end(), {"--content", dir});
+        std::vector<const char*> argv{"playtest"};
         for (const std::string& word : words) argv.push_back(word.c_str());
         std::ostringstream out;
         const int status = RunPlaytest(std::ssize(argv), argv.data(), out);
@@ -105,6 +107,28 @@ TEST_F(Playtest, TheMonkeyFindsFaultsAndDeadEnds) {
     folder.Write("content/room/scene.yaml", "- name: Emptiness");
     EXPECT_EQ(Run(monkey), 1);
     EXPECT_THAT(output, HasSubstr("nothing for two minutes"));
+}
+
+TEST_F(Playtest, TellsWhenAHeroIsBlockedOrLost) {
+    const auto buildLedge = [&](const std::string& end) {
+        folder.Write("content/room/scene.yaml", end + R"(
+- {use: camera, target: KYO/target}
+- {use: hud}
+- {use: floor, from: -3, to: 3}
+- {use: kyo, class: KyoCharacter, listener: KyoListener}
+- {name: Story, BehaviourTree: [{LockControl: {objectID: 1, canControl: true}}]}
+)");
+    };
+    folder.Write("content/scenes.yaml", "scenes: {StartScene: room/scene.yaml}");
+    contentDirs.insert(contentDirs.begin(), SourceFolder() + "/content");
+
+    buildLedge("- {use: wall, at: [3, 0]}");
+    EXPECT_EQ(Route("[{walk: -2}, {expect: {at: {x: [-2.25, -1.75]}}}, {walk: 9}]"), 1);
+    EXPECT_THAT(output, AllOf(HasSubstr("{walk: 9} gets no further than x = 2.1"), HasSubstr("kyo is at [2.1")));
+
+    buildLedge("");
+    EXPECT_EQ(Run({"monkey", "--scene", "StartScene"}), 1);
+    EXPECT_THAT(output, HasSubstr("KYO has fallen below the world"));
 }
 
 TEST_F(Playtest, LintNamesEachMistakeByItsLine) {

@@ -1,5 +1,8 @@
 #include "core/register.h"
 
+#include "core/language_controller.h"
+#include "core/platform_async.h"
+#include "platform/ui/tween.h"
 #include "core/load_asyn_object.h"
 #include "core/loading.h"
 #include "core/localization.h"
@@ -12,4 +15,5 @@ void RegisterCore(Types& types) {
     types.Add<LanguageType, LocalizationText, LocalizeProcess>();
     types.Add<LoadAsynObject, LoadObject, LoadObjectByPath, UnLoadAsset, TriggerLoadObject>();
     types.Add<SceneSplash, SplashAction>();
+    types.Add<PlatformAsync, LanguageController, ProcessLanguageButton, ChooseLanguage>();
 }

@@ -1,5 +1,6 @@
 #include "core/scene_splash.h"
 
+#include "interface/ui_setting_controller.h"
 #include "platform/render/camera.h"
 #include "platform/ui/sprite_widget.h"
 
@@ -23,7 +24,9 @@ void SceneSplash::StartSplash(FadeMode mode, bool UIEnable, OnCallbackWhenFinish
     callbackWhenFinish = std::move(callback);
 }
 
-void SceneSplash::DisableDetailUI() {}
+void SceneSplash::DisableDetailUI() {
+    if (const Ref<UI_SettingController> menu = UI_SettingController::Get()) menu->CloseDetailUI();
+}
 
 void SceneSplash::Step() {
     const auto elapsed = static_cast<float>(Time::RealNow() - mStartTime);

@@ -1,9 +1,11 @@
 #include "interface/hud_nodes.h"
 
 #include "camera/camera_controller.h"
+#include "core/game_controller.h"
 #include "core/scene_controller.h"
 #include "heroes/character.h"
 #include "interface/ui_controller.h"
+#include "interface/ui_setting_controller.h"
 #include "interface/ui_throw_controller.h"
 
 namespace {
@@ -14,6 +16,10 @@ Status LetGo(int heroID, bool iconRemove) {
         if (iconRemove) button->Remove();
     }
     return Status::Success;
+}
+
+void LintHint(int hintID) {
+    if (!GameController::Get().GetHintByID(hintID)) ReportFault("there is no {} among the hints", hintID);
 }
 
 }  // namespace
@@ -30,6 +36,24 @@ Status WaitRetry::Tick() {
     if (!UIController::Instance->retryComplete) return Status::Running;
     UIController::Instance->ShowRetry(false);
     return Status::Success;
+}
+
+Status StartHint::Tick() {
+    UI_SettingController::Get()->StartHint(hintList);
+    return Status::Success;
+}
+
+void StartHint::Lint() {
+    for (const int hintID : hintList) LintHint(hintID);
+}
+
+Status CompleteHint::Tick() {
+    UI_SettingController::Get()->CompleteHint(hintID);
+    return Status::Success;
+}
+
+void CompleteHint::Lint() {
+    LintHint(hintID);
 }
 
 Status IOSPickUp::Tick() {

@@ -1,5 +1,7 @@
 #pragma once
-/// The story's nodes for the cinematic bars, the retry panel and the throw button.
+/// The story's nodes for the cinematic bars, the retry panel, the menu's hints and the throw button.
+
+#include <vector>
 
 #include "platform/trees/node.h"
 
@@ -18,6 +20,28 @@ private:
 
 /// Waits for a tap on the retry button, and closes its panel.
 class WaitRetry : public Node {
+    Status Tick() override;
+};
+
+/// From now on the menu offers these hints in turn, each once the player has been stuck on it for its duration.
+class StartHint : public Node {
+public:
+    std::vector<int> hintList;
+    SETTINGS(Node, hintList)
+    void Lint() override;
+
+private:
+    Status Tick() override;
+};
+
+/// The player has done what that hint explains.
+class CompleteHint : public Node {
+public:
+    int hintID = 0;
+    SETTINGS(Node, hintID)
+    void Lint() override;
+
+private:
     Status Tick() override;
 };
 

@@ -12,6 +12,10 @@
 #include "interface/ui_change_character.h"
 #include "interface/ui_circle.h"
 #include "interface/ui_controller.h"
+#include "interface/ui_setting_controller.h"
+#include "interface/menu_buttons.h"
+#include "core/language_controller.h"
+#include "platform/ui/click_area.h"
 #include "interface/ui_intro_controller.h"
 #include "interface/ui_throw_controller.h"
 #include "platform/content/types.h"
@@ -24,5 +28,7 @@ void RegisterInterface(Types& types) {
     types.Add<HintMgr, HintController, PlayHint, IntroductionController, IntroductionTrigger>();
     types.Add<UIController, UI_ChangeCharacter, UI_IntroController, UI_Circle, ClickSound, SetMask, WaitRetry>();
     types.Add<UI_ThrowController, IOSPickUp, IOSThrowAway, CharacterThrowAway>();
+    types.Add<UI_SettingController, UI_OpenMenuController, UI_DetailController, UI_HintController, UI_CloseHint>();
+    types.Add<StartHint, CompleteHint>();
     types.Add<ThirdTouchMgr, UI_ThirdTouchController, UI_CloseLetter, ResetScrollViewPosition>();
 }

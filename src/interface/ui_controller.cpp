@@ -1,6 +1,7 @@
 #include "interface/ui_controller.h"
 
 #include "interface/ui_change_character.h"
+#include "interface/ui_setting_controller.h"
 #include "interface/ui_throw_controller.h"
 #include "platform/ui/tween.h"
 
@@ -9,6 +10,7 @@ void UIController::SetMask(bool isStart) {
     for (const Ref<AlphaTween>& bar : {topSprite, downSprite}) {
         if (bar) isStart ? bar->Restart() : bar->PlayReverse();
     }
+    if (settingControl) settingControl->Owner().SetActive(!isStart);
     if (changeCha) changeCha->Visible(!isStart);
     if (throwCtrl && throwCtrl->CurrentHeroCarries()) throwCtrl->Visible(!isStart);
 }

@@ -4,6 +4,7 @@
 
 class AlphaTween;
 class UI_ChangeCharacter;
+class UI_SettingController;
 class UI_ThrowController;
 
 /// The root of a chapter's interface: the cinematic bars, the retry panel, and the way to the buttons.
@@ -13,11 +14,12 @@ public:
 
     /// The fades of the two bars.
     Ref<AlphaTween> topSprite, downSprite;
-    /// The hero-switch button and the throw button; a scene may have neither.
+    /// The menu, the hero-switch button and the throw button; a scene may go without any of them.
+    Ref<UI_SettingController> settingControl;
     Ref<UI_ChangeCharacter> changeCha;
     Ref<UI_ThrowController> throwCtrl;
     Ref<Object> retry;
-    SETTINGS(Component, topSprite, downSprite, changeCha, throwCtrl, retry)
+    SETTINGS(Component, topSprite, downSprite, settingControl, changeCha, throwCtrl, retry)
 
     /// The player has tapped the retry button.
     bool retryComplete = false;

@@ -18,6 +18,11 @@ std::optional<Image> Read(SDL_RWops* source) {
     return image;
 }
 
+/// SDL wants writable pixels for any surface, but saving only reads them.
+SdlPtr<SDL_Surface> SurfaceToSave(const Image& image) {
+    return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.Pixels().data()), image.Width(), image.Height(), 32, image.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Pixel fill)
@@ -35,10 +40,21 @@ std::optional<Image> Image::Load(const std::string& path) {
 
 bool Image::SavePng(const std::string& path) const {
     if (Empty()) return false;
-    // SDL wants writable pixels for any surface, but saving only reads them.
-    const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Pixel*>(m_Pixels.data()), m_Width, m_Height, 32, m_Width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+    const SdlPtr<SDL_Surface> surface = SurfaceToSave(*this);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+std::optional<std::string> Image::EncodeOpaquePng() const {
+    if (Empty()) return std::nullopt;
+    const SdlPtr<SDL_Surface> opaque(SDL_ConvertSurfaceFormat(SurfaceToSave(*this).get(), SDL_PIXELFORMAT_RGB24, 0));
+    // Room for the headers, and for pixels that do not compress at all.
+    std::string bytes(1024 + m_Pixels.size() * 5, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return std::nullopt;
+    const bool encoded = opaque && IMG_SavePNG_RW(opaque.get(), stream, SDL_FALSE) == 0;
+    bytes.resize(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    return encoded ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 std::span<Pixel> Image::Edit() {

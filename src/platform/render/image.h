@@ -24,6 +24,8 @@ public:
     static std::optional<Image> Decode(std::string_view bytes);
     static std::optional<Image> Load(const std::string& path);
     [[nodiscard]] bool SavePng(const std::string& path) const;
+    /// The bytes of a PNG file without alpha; nothing if the picture is empty.
+    std::optional<std::string> EncodeOpaquePng() const;
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }

@@ -57,7 +57,7 @@ void SpriteWidget::DrawContent(DrawList& list, Color color) {
 std::shared_ptr<const Image> TextureWidget::Pixels() const {
     const Art* picture = image ? nullptr : FindArt();
     if (!picture) return image;
-    return std::make_shared<Image>(picture->Rasterize(picture->Size(), {0, 0}, picture->Size()));
+    return std::make_shared<Image>(picture->Rasterize(Size(), {0, 0}, Size()));
 }
 
 void TextureWidget::DrawContent(DrawList& list, Color color) {

@@ -37,7 +37,7 @@ public:
     /// Shown in place of the art, stretched to `size`.
     std::shared_ptr<const Image> image;
 
-    /// The image, or else the art at its own size; null with neither.
+    /// The image, or else the art at the widget's size; null with neither.
     std::shared_ptr<const Image> Pixels() const;
 
 private:

@@ -9,9 +9,11 @@
 #include "interface/introduction_controller.h"
 #include "interface/ui_change_character.h"
 #include "interface/ui_controller.h"
+#include "interface/ui_setting_controller.h"
 
 namespace {
 
+constexpr int kSwitchHint = 1;
 constexpr float kMeetingDistance = 6;
 constexpr int kBrickDust = 10002;
 constexpr int kOpeningScene = 2;
@@ -34,6 +36,7 @@ void DD_Character00::TeachSwitching() {
         tutorial.SetData(IntroductionController::kSwitch, kKyo, Owner().Child("Anchor7"), Vec3(0), Vec3(0));
     } else {
         UIController& hud = *UIController::Instance;
+        if (hud.settingControl) hud.settingControl->StartHint({kSwitchHint});
         hud.changeCha = Find("UI Root/UI/Head")->Get<UI_ChangeCharacter>();
         hud.changeCha->Visible(true);
     }

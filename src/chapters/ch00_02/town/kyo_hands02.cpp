@@ -6,6 +6,7 @@
 #include "chapters/ch00_02/town/town_ids.h"
 #include "core/scene_controller.h"
 #include "interaction/interactive_field_test.h"
+#include "interface/ui_setting_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite.h"
@@ -85,6 +86,7 @@ void KyoHands::PickUp(KYO_Character02& kyo) {
         kyo.PickUp(*item, kScrewGrip);
         SetLyingThere(Field::kScrew, false);
         Story().SetInteractiveFieldByID(Field::kKeyOutOfReach, false);
+        UI_SettingController::Get()->CompleteHint(MenuHint::kScrew);
         Audio::Play("KYO_pickup", kyo.Position());
     }
 }

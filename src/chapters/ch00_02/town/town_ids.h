@@ -43,6 +43,11 @@ inline constexpr int kTruck = 103, kScrew = 203, kKeyOutOfReach = 204, kKey = 20
 inline constexpr int kSitLeft = 209, kSitRight = 210, kSeesawForDD = 211, kGetOffLeft = 212, kGetOffRight = 213;
 }  // namespace Field
 
+/// The hints of the in-game menu that the logic completes.
+namespace MenuHint {
+inline constexpr int kScrew = 2, kFeedTruck = 4;
+}  // namespace MenuHint
+
 namespace Checkpoints {
 inline constexpr int kPastBridge = 3, kHasBulb = 4, kShopLit = 5;
 }  // namespace Checkpoints

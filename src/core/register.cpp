@@ -1,15 +1,15 @@
 #include "core/register.h"
 
 #include "core/language_controller.h"
-#include "core/platform_async.h"
-#include "platform/ui/tween.h"
 #include "core/load_asyn_object.h"
 #include "core/loading.h"
 #include "core/localization.h"
+#include "core/platform_async.h"
 #include "core/splash_action.h"
 #include "platform/content/types.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite_widget.h"
+#include "platform/ui/tween.h"
 
 void RegisterCore(Types& types) {
     types.Add<LanguageType, LocalizationText, LocalizeProcess>();

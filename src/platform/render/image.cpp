@@ -20,7 +20,9 @@ std::optional<Image> Read(SDL_RWops* source) {
 
 /// SDL wants writable pixels for any surface, but saving only reads them.
 SdlPtr<SDL_Surface> SurfaceToSave(const Image& image) {
-    return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.Pixels().data()), image.Width(), image.Height(), 32, image.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+    return SdlPtr<SDL_Surface>(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.Pixels().data()), image.Width(), image.Height(), 32,
+                                           image.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "camera/main_camera.h"
 #include "platform/host/host.h"
-#include "platform/render/camera.h"
 
 namespace {
 
@@ -14,8 +14,7 @@ constexpr float kShakeHeight = 0.25f;
 }  // namespace
 
 Ref<CameraController> CameraController::Get() {
-    const Ref<Camera> camera = Camera::Main();
-    return camera ? camera->Sibling<CameraController>() : nullptr;
+    return OnMainCamera<CameraController>();
 }
 
 void CameraController::CameraFollowY(bool isFollow, float offset) {
@@ -36,7 +35,8 @@ Vec3 CameraController::CheckBorder(Vec3 pos) const {
 }
 
 void CameraController::StartShake(float amplitude, float waveLength) {
-    m_OriginPositionY = Position().y;
+    // In mid-shake the camera is off the height that it must come back to.
+    if (!m_StartShake) m_OriginPositionY = Position().y;
     m_ShakeTime = ShakeScreeenCurve.Duration();
     m_CurTime = 0;
     m_Amplitude = amplitude;
@@ -45,10 +45,16 @@ void CameraController::StartShake(float amplitude, float waveLength) {
 }
 
 void CameraController::StartChangeZ(bool forward) {
-    m_Forward = forward;
-    m_OriginPositionZ = Position().z;
     m_ChangeDuration = ChangeZCurve.Duration();
-    m_CurChangeTime = 0;
+    if (m_StartChangeZ && forward != m_Forward) {
+        // It turns round on its way, or every short cut-scene would leave the camera at another depth.
+        m_OriginPositionZ += WholeChangeZ();
+        m_CurChangeTime = m_ChangeDuration - m_CurChangeTime;
+    } else {
+        m_OriginPositionZ = Position().z;
+        m_CurChangeTime = 0;
+    }
+    m_Forward = forward;
     m_StartChangeZ = true;
 }
 
@@ -109,16 +115,16 @@ void CameraController::Shake() {
     if (m_StartShake) Owner().Translate(Owner().Rotate({0, height, 0}));
 }
 
+float CameraController::WholeChangeZ() const {
+    return m_Forward ? ChangeZCurve.LastKey().value : -ChangeZCurve.LastKey().value;
+}
+
 void CameraController::ChangeZ() {
-    const float whole = ChangeZCurve.LastKey().value;
-    float change = m_Forward ? ChangeZCurve.Evaluate(m_CurChangeTime)
-                             : ChangeZCurve.Evaluate(m_ChangeDuration - m_CurChangeTime) - whole;
+    const float change = m_Forward ? ChangeZCurve.Evaluate(m_CurChangeTime)
+                                   : ChangeZCurve.Evaluate(m_ChangeDuration - m_CurChangeTime) + WholeChangeZ();
     m_CurChangeTime += Time::Delta();
-    if (m_CurChangeTime > m_ChangeDuration) {
-        change = m_Forward ? whole : -whole;
-        m_StartChangeZ = false;
-    }
-    Owner().SetZ(m_OriginPositionZ + change);
+    m_StartChangeZ = m_CurChangeTime <= m_ChangeDuration;
+    Owner().SetZ(m_OriginPositionZ + (m_StartChangeZ ? change : WholeChangeZ()));
 }
 
 void CameraController::Move() {

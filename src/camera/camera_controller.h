@@ -68,6 +68,7 @@ private:
     Vec3 Goal();
     void Follow();
     void Shake();
+    float WholeChangeZ() const;
     void ChangeZ();
     void Move();
 

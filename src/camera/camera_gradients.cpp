@@ -82,13 +82,10 @@ void CameraGradientOffset::LateStep() {
     if (DefaultToDD(cha)) Watch(cha->Position());
 }
 
-void CameraGradientOffsetTarget::OnStart() {
-    CameraGradientOffsetBase::OnStart();
+void CameraGradientOffsetTarget::LateStep() {
+    // Not in `OnStart`: the story names its first hero only after that.
     const Ref<Character> hero = SceneController::Get().curCharacter;
     if (!target && hero) target = hero->Owner();
-}
-
-void CameraGradientOffsetTarget::LateStep() {
     if (target) Watch(target->Position());
 }
 

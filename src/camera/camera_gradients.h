@@ -79,12 +79,11 @@ private:
 
 class CameraGradientOffsetTarget : public CameraGradientOffsetBase {
 public:
-    /// Unless set, the hero who is under control at the start.
+    /// Unless set, the hero who is first seen under control.
     Ref<Object> target;
     SETTINGS(CameraGradientOffsetBase, target)
 
 private:
-    void OnStart() override;
     void LateStep() override;
 };
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/render/camera.h"
+#include "camera/main_camera.h"
 
 namespace {
 
@@ -13,15 +13,15 @@ float TravelTime(float distance, float speed) {
 }  // namespace
 
 Ref<CameraOffsetYZController> CameraOffsetYZController::Get() {
-    const Ref<Camera> camera = Camera::Main();
-    return camera ? camera->Sibling<CameraOffsetYZController>() : nullptr;
+    return OnMainCamera<CameraOffsetYZController>();
 }
 
 void CameraOffsetYZController::ChangeY(bool changeY, bool changeZ, float targetY, float targetZ, float speed) {
-    m_ChangeY = changeY;
-    m_ChangeZ = changeZ;
     const bool newHeight = changeY && targetY != m_TargetY && targetY != Position().y;
     const bool newDepth = changeZ && targetZ != m_TargetZ && targetZ != Position().z;
+    // A change of depth that goes on has no height of its own, only what is left over from an earlier change.
+    m_ChangeY = changeY && (m_ChangeY || newHeight || newDepth);
+    m_ChangeZ = changeZ;
     if (changeZ) AimZ(newDepth ? Position().z : targetZ, targetZ);
     if (newHeight || newDepth) {
         // Also when only the depth is new, or the camera would jump back and replay its last change of height.
@@ -36,6 +36,8 @@ void CameraOffsetYZController::ChangeY(bool changeY, bool changeZ, float targetY
 void CameraOffsetYZController::Reset() {
     m_TargetY = 0;
     m_TargetZ = 0;
+    // Whoever waits for the change must not wait for ever.
+    if (m_StartChange) m_ChangeComplete = true;
     m_StartChange = false;
 }
 

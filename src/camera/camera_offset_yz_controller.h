@@ -17,7 +17,7 @@ public:
     /// for starts nothing, even if the camera has moved away since.
     void ChangeY(bool changeY, bool changeZ, float targetY, float targetZ, float speed);
     bool CompleteMove() const { return m_ChangeComplete; }
-    /// Stops where it is, and forgets the last targets.
+    /// Ends the change where it is, and forgets the last targets.
     void Reset();
     METHODS(Component, ChangeY, Reset)
 

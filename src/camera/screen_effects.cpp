@@ -2,8 +2,8 @@
 
 #include "camera/camera_controller.h"
 #include "camera/effect_mgr.h"
+#include "camera/main_camera.h"
 #include "platform/audio/audio.h"
-#include "platform/render/camera.h"
 #include "platform/render/camera_effects.h"
 #include "platform/render/screen.h"
 #include "platform/ui/sprite_widget.h"
@@ -33,8 +33,7 @@ void ShakeCamera::Step() {
 }
 
 Ref<CameraBlur> CameraBlur::Get() {
-    const Ref<Camera> camera = Camera::Main();
-    return camera ? camera->Sibling<CameraBlur>() : nullptr;
+    return OnMainCamera<CameraBlur>();
 }
 
 void CameraBlur::SetParam(float duraton, int iterations, float spread) {

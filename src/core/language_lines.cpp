@@ -1,5 +1,6 @@
 #include "core/language_lines.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/content/data.h"
@@ -29,6 +30,12 @@ std::vector<std::string> SplitAtBars(const std::string& text) {
 }
 
 }  // namespace
+
+bool IsEastAsian(Language language) {
+    using enum Language;
+    constexpr std::array langList{chinese, traditionalchinese, korean, japanese};
+    return std::ranges::count(langList, language) > 0;
+}
 
 LanguageLines::LanguageLines(const Data& data) {
     const std::vector<std::string> lines = SplitAtBars(data.Text());

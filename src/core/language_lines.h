@@ -7,6 +7,9 @@
 
 class Data;
 
+/// Chinese, Japanese or Korean, in which a character is a whole syllable and a line may break after any.
+bool IsEastAsian(Language language);
+
 /// One text in all ten languages, read from content's "English | 中文 | ..." (see docs/content.md).
 class LanguageLines {
 public:

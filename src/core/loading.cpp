@@ -1,9 +1,7 @@
 #include "core/loading.h"
 
 #include "core/game_controller.h"
-#include "interaction/body.h"
 #include "platform/content/template.h"
-#include "platform/physics/shape.h"
 #include "platform/scene/log.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/trees/behaviour_tree.h"
@@ -68,9 +66,7 @@ Status UnLoadAsset::Tick() {
     return Status::Success;
 }
 
-void TriggerLoadObject::OnTriggerEnter(Shape& other) {
-    const int id = TriggerIDOf(other);
-    if (!(triggerKYO && id == kKyoBodyTrigger) && !(triggerDD && id == kDDBodyTrigger)) return;
+void TriggerLoadObject::GoOff() {
     for (LoadItem& item : itemList) {
         item.resourcePath = PathOf(item);
         if (item.resourcePath.empty()) {
@@ -79,7 +75,6 @@ void TriggerLoadObject::OnTriggerEnter(Shape& other) {
             StartRoutine(Load(item));
         }
     }
-    Sibling<BoxShape>()->SetEnabled(false);
 }
 
 Routine TriggerLoadObject::Load(LoadItem item) {
@@ -91,6 +86,7 @@ Routine TriggerLoadObject::Load(LoadItem item) {
 }
 
 void TriggerLoadObject::Lint() {
+    OnceTrigger::Lint();
     for (const LoadItem& item : itemList) {
         if (const std::string& path = PathOf(item); !path.empty()) Template::Load(path);
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/component.h"
+#include "interaction/hero_triggers.h"
 #include "platform/trees/node.h"
 
 /// Where a loaded object goes, and how it stands.
@@ -72,7 +72,7 @@ class UnLoadAsset : public Node {
 };
 
 /// Loads a list of objects the first time Kyo or DD walks in.
-class TriggerLoadObject : public Component {
+class TriggerLoadObject : public KyoOrDDTrigger {
 public:
     struct LoadItem {
         /// If this is empty, `resourceID` gives it.
@@ -86,13 +86,11 @@ public:
         RECORD(resourcePath, resourceID, pos, parentTf, parentPath, rename)
     };
 
-    bool triggerKYO = true;
-    bool triggerDD = true;
     std::vector<LoadItem> itemList;
-    SETTINGS(Component, triggerKYO, triggerDD, itemList)
+    SETTINGS(KyoOrDDTrigger, itemList)
     void Lint() override;
 
 private:
-    void OnTriggerEnter(Shape& other) override;
+    void GoOff() override;
     Routine Load(LoadItem item);
 };

@@ -4,12 +4,11 @@
 
 #include "core/game_controller.h"
 #include "core/scene_controller.h"
+#include "interaction/lint.h"
 #include "platform/ui/label.h"
 #include "platform/ui/text_layout.h"
 
 namespace {
-
-constexpr std::array langList{Language::chinese, Language::traditionalchinese, Language::korean, Language::japanese};
 
 /// The marks that must not begin a line.
 constexpr std::u32string_view cullList = U"…？；、。】）！》：”「」〇×!.,?])";
@@ -26,12 +25,12 @@ void LocalizationText::OnEnable() {
 }
 
 void LocalizationText::Lint() {
-    if (!GameController::Get().HasContent(textID)) ReportFault("there is no {} among the texts", textID);
+    LintText(textID);
 }
 
 void LocalizeProcess::Process(float width) {
     regionWidth = width;
-    if (std::ranges::count(langList, SceneController::Get().language()) == 0) return;
+    if (!IsEastAsian(SceneController::Get().language())) return;
     std::u32string text = DecodeUtf8(label->text);
     ProcessText(text);
     label->text = EncodeUtf8(text);

@@ -1,12 +1,11 @@
 #include "core/scene_splash.h"
 
+#include "camera/main_camera.h"
 #include "interface/ui_setting_controller.h"
-#include "platform/render/camera.h"
 #include "platform/ui/sprite_widget.h"
 
 Ref<SceneSplash> SceneSplash::Get() {
-    const Ref<Camera> camera = Camera::Main();
-    return camera ? camera->Sibling<SceneSplash>() : nullptr;
+    return OnMainCamera<SceneSplash>();
 }
 
 void SceneSplash::OnCreate() {

@@ -116,7 +116,7 @@ Status LockControl::Tick() {
         if (const Ref<Character> hero = HeroByID(objectID)) {
             if (controlList.size() == 1) current = hero;
             hero->canControl = canControl && hero == current;
-        } else if (objectID == kJamie) {
+        } else if (objectID == kJamie && JamieFollowController::Get()) {
             SetJamieFree(*JamieFollowController::Get(), canControl);
         }
     }

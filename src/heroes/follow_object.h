@@ -16,6 +16,7 @@ public:
     float LostMindPer = 0;
     float LostMindTime = 0;
     float walkSpeed = 4;
+    /// No follower ever breaks into a run, so this has no effect.
     float runSpeed = 5;
     float gravity = 65;
     /// It stays where it is.
@@ -31,7 +32,7 @@ public:
     /// How far away the target must be for it to set off next.
     float m_FollowDistance = 0;
 
-    /// Nothing ends the following.
+    /// An empty target ends the following.
     void SetTarget(Ref<SkeletonAnimation> target);
     Ref<SkeletonAnimation> GetTarget() const { return m_Target; }
     /// Whether it is on its way just now.

@@ -4,17 +4,11 @@
 #include "heroes/follow_object.h"
 #include "heroes/jamie_follow_controller.h"
 #include "heroes/scripted_jumper.h"
-
-namespace {
-
-void LintPoint(const std::string& name) {
-    if (!Find(name)) ReportFault("there is no point \"{}\"", name);
-}
-
-}  // namespace
+#include "interaction/lint.h"
 
 void MoveToPosition::Lint() {
-    LintPoint(data.positionName);
+    LintSkeleton(data.objectID);
+    LintPath(data.positionName);
 }
 
 Status MoveToPosition::Tick() {
@@ -59,7 +53,7 @@ void MoveToPosition::Send(Character& hero) const {
 }
 
 void JamieMoveToPosition::Lint() {
-    LintPoint(positionName);
+    LintPath(positionName);
 }
 
 Status JamieMoveToPosition::Tick() {

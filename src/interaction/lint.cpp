@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_controller.h"
 #include "interaction/animation_state_listener.h"
 #include "interaction/interactive_field_test.h"
 #include "interaction/scene_trigger.h"
@@ -75,6 +76,10 @@ void LintTrigger(int triggerID) {
 
 void LintField(int fieldID) {
     Expect(&InteractiveFieldTest::ID, fieldID, "interactive field", {"ID", "field"});
+}
+
+void LintText(int textID) {
+    if (!GameController::Get().HasContent(textID)) ReportFault("there is no {} among the texts", textID);
 }
 
 void LintPath(std::string_view path) {

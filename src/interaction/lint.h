@@ -15,5 +15,6 @@ void LintAnimation(int objectID, std::string_view animationName);
 void LintListener(int objectID);
 void LintTrigger(int triggerID);
 void LintField(int fieldID);
+void LintText(int textID);
 /// An object's name or path, as `Find` takes it.
 void LintPath(std::string_view path);

@@ -2,7 +2,7 @@
 
 #include "platform/ui/tween.h"
 
-/// How a prompt comes, swells when tapped, and goes, by the two tweens on its object.
+/// How a prompt, or a button like one, comes, swells when tapped, and goes, by the two tweens on its object.
 class PromptMotion {
 public:
     static constexpr float kFadeSeconds = 0.1f;
@@ -10,7 +10,7 @@ public:
     explicit PromptMotion(const Object& prompt)
         : m_Scale(prompt.Get<ScaleTween>()), m_Alpha(prompt.Get<AlphaTween>()) {}
 
-    void Appear(const Curve& curve) const { Play(kGone, kResting, kFadeSeconds, curve); }
+    void Appear(const Curve& curve, float seconds = kFadeSeconds) const { Play(kGone, kResting, seconds, curve); }
     void Swell(const Curve& curve) const { Play(kResting, kPressed, 0.3f, curve); }
     void Disappear(const Curve& curve) const { Play(kResting, kGone, kFadeSeconds, curve); }
 

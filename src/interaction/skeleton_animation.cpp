@@ -5,6 +5,8 @@
 
 void SkeletonAnimation::OnCreate() {
     Skeleton::OnCreate();
+    // One that is hidden before it starts is played, and waited for, in the very call that shows it.
+    stateListener = Sibling<AnimationStateListener>();
     if (IsValid()) SceneController::Get().AddAnimationDic(*this);
 }
 

@@ -1,6 +1,6 @@
 #include "interface/dialogue_nodes.h"
 
-#include "core/game_controller.h"
+#include "interaction/lint.h"
 #include "interface/dialogue_controller.h"
 #include "interface/hint_mgr.h"
 #include "interface/subtitle_controller.h"
@@ -21,8 +21,11 @@ int PlayDialogue::Show() const {
 }
 
 void PlayDialogue::Lint() {
-    GameController::Get().GetContentByID(dialogue.dialogueID);
-    if (dialogue.fromDialogueID != 0) GameController::Get().GetContentByID(dialogue.fromDialogueID);
+    LintText(dialogue.dialogueID);
+    if (dialogue.fromDialogueID != 0) LintText(dialogue.fromDialogueID);
+    // A bubble without its speaker never shows, and the story would wait for ever.
+    const bool atSpeaker = !dialogue.subtitle && !dialogue.useViewPos;
+    if (atSpeaker && dialogue.objectID.variable.empty()) LintSkeleton(dialogue.objectID.literal);
 }
 
 Status WaitDialogue::Tick() {
@@ -31,6 +34,10 @@ Status WaitDialogue::Tick() {
         return line && line->_contentID == dialogueID && manager.DialogueCompleteByGenID(line->genID);
     };
     return WaitFor(waitSubtitle ? finished(manager.subtitle) : finished(manager.GetCurDialogue()));
+}
+
+void WaitDialogue::Lint() {
+    LintText(dialogueID);
 }
 
 Status ClickDialogue::Tick() {
@@ -55,5 +62,6 @@ Status PlayHint::Tick() {
 }
 
 void PlayHint::Lint() {
+    LintSkeleton(hint.objectID);
     Art::Find(hint.hintName);
 }

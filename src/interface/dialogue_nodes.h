@@ -41,6 +41,7 @@ public:
     int dialogueID = 0;
     bool waitSubtitle = false;
     SETTINGS(Node, dialogueID, waitSubtitle)
+    void Lint() override;
 
 private:
     Status Tick() override;

@@ -2,18 +2,12 @@
 
 #include "heroes/input_controller.h"
 #include "heroes/ios_move_controller.h"
+#include "interaction/prompt_motion.h"
 #include "platform/ui/scroll_view.h"
-#include "platform/ui/tween.h"
-
-void UI_CloseLetter::OnCreate() {
-    m_Scale = Sibling<ScaleTween>();
-    m_Alpha = Sibling<AlphaTween>();
-}
 
 void UI_CloseLetter::OnClick() {
     if (!IOSMoveController::Get()->WhetherMove()) return;
-    m_Scale->Play({1, 1, 1}, {1.2f, 1.2f, 1}, 0.3f, curve_1);
-    m_Alpha->Play(0.8f, 1, 0.3f, curve_1);
+    PromptMotion(Owner()).Swell(curve_1);
     StartRoutine(Press());
 }
 

@@ -4,8 +4,6 @@
 #include "platform/scene/component.h"
 #include "platform/scene/curve.h"
 
-class AlphaTween;
-class ScaleTween;
 class SpriteWidget;
 
 /// The close button, which only presses E for a frame.
@@ -21,12 +19,8 @@ public:
     void SetButton(bool pressed);
 
 private:
-    void OnCreate() override;
     void OnClick() override;
     Routine Press();
-
-    Ref<ScaleTween> m_Scale;
-    Ref<AlphaTween> m_Alpha;
 };
 
 /// Scrolls its parent's view back to the start each time the panel is shown.

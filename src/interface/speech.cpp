@@ -1,5 +1,6 @@
 #include "interface/speech.h"
 
+#include "core/language_lines.h"
 #include "core/scene_controller.h"
 #include "interaction/skeleton_animation.h"
 #include "platform/ui/text_layout.h"
@@ -24,8 +25,6 @@ std::optional<Vec3> SpeakingPoint(int objectID, std::string_view asked) {
 }
 
 float ReadingTime(std::string_view text, float secondsPerLetter) {
-    using enum Language;
-    const Language read = SceneController::Get().language();
-    const bool eastAsian = read == chinese || read == traditionalchinese || read == korean || read == japanese;
+    const bool eastAsian = IsEastAsian(SceneController::Get().language());
     return TextLength(text) * (eastAsian ? kSecondsPerSyllable : secondsPerLetter) + kShortestReading;
 }

@@ -1,6 +1,7 @@
 #include "interface/ui_intro_controller.h"
 
 #include "core/game_controller.h"
+#include "interaction/lint.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite_widget.h"
 
@@ -16,5 +17,5 @@ void UI_IntroController::Init() {
 }
 
 void UI_IntroController::Lint() {
-    GameController::Get().GetContentByID(textID);
+    LintText(textID);
 }

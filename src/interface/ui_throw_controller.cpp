@@ -3,20 +3,13 @@
 #include "core/scene_controller.h"
 #include "heroes/input_controller.h"
 #include "heroes/ios_move_controller.h"
-#include "platform/ui/tween.h"
+#include "interaction/prompt_motion.h"
 
 namespace {
 
-constexpr Vec3 kSmall{0.8f, 0.8f, 1}, kFull{1, 1, 1};
-constexpr float kShownAlpha = 0.8f;
-constexpr float kFadeTime = 0.1f, kRemovalTime = 0.2f;
+constexpr float kRemovalSeconds = 0.2f;
 
 }  // namespace
-
-void UI_ThrowController::OnCreate() {
-    m_Scale = Sibling<ScaleTween>();
-    m_Alpha = Sibling<AlphaTween>();
-}
 
 void UI_ThrowController::SetPickUp(int heroID, bool carries) {
     if (heroID == kKyo) KYOPickUp = carries;
@@ -34,23 +27,17 @@ void UI_ThrowController::Visible(bool visible) {
         // One that is still leaving would otherwise go on to vanish, with the thing in the hero's hands.
         if (m_Remove) Owner().SetActive(false);
         Owner().SetActive(true);
-        Grow(kFadeTime, curve_2);
+        PromptMotion(Owner()).Appear(curve_2);
     } else if (IsRunning() && !m_Remove) {
-        m_Scale->Play(kFull, kSmall, kFadeTime, curve_3);
-        m_Alpha->Play(kShownAlpha, 0, kFadeTime, curve_3);
-        StartRoutine(Leave(kFadeTime));
+        PromptMotion(Owner()).Disappear(curve_3);
+        StartRoutine(Leave(PromptMotion::kFadeSeconds));
     }
 }
 
 void UI_ThrowController::Remove() {
     if (!IsRunning() || m_Remove) return;
-    Grow(kRemovalTime, curve_1);
-    StartRoutine(Leave(kRemovalTime));
-}
-
-void UI_ThrowController::Grow(float duration, const Curve& curve) {
-    m_Scale->Play(kSmall, kFull, duration, curve);
-    m_Alpha->Play(0, kShownAlpha, duration, curve);
+    PromptMotion(Owner()).Appear(curve_1, kRemovalSeconds);
+    StartRoutine(Leave(kRemovalSeconds));
 }
 
 void UI_ThrowController::OnClick() {

@@ -3,8 +3,6 @@
 #include "platform/scene/component.h"
 #include "platform/scene/curve.h"
 
-class AlphaTween;
-class ScaleTween;
 class SpriteWidget;
 
 /// The throw button, shown while the hero under control carries something. A tap presses T for a frame.
@@ -28,16 +26,12 @@ public:
     METHODS(Component, Visible, Remove)
 
 private:
-    void OnCreate() override;
     void OnEnable() override { m_Remove = false; }
     void OnDisable() override;
     void OnClick() override;
 
-    void Grow(float duration, const Curve& curve);
     Routine PressThrow();
     Routine Leave(float duration);
 
-    Ref<ScaleTween> m_Scale;
-    Ref<AlphaTween> m_Alpha;
     bool m_Remove = false;
 };

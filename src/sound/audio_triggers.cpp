@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "core/scene_controller.h"
-#include "interaction/body.h"
 #include "platform/audio/audio.h"
-#include "platform/physics/shape.h"
 #include "platform/skeleton/skeleton.h"
 
 void TriggerAudioItem::Play(Object& object) const {
@@ -24,22 +22,13 @@ bool InSoundSection(const std::vector<int>& sections) {
     return sections.empty() || std::ranges::count(sections, SceneController::Get().soundSection) > 0;
 }
 
-void TriggerPlayAudio::OnStart() {
-    m_Collider = Sibling<BoxShape>();
-}
-
-void TriggerPlayAudio::OnTriggerEnter(Shape& other) {
-    const int who = TriggerIDOf(other);
-    const bool wanted = (triggerKYO && who == kKyoBodyTrigger) || (triggerDD && who == kDDBodyTrigger);
-    // Both heroes may arrive in the same step.
-    if (!wanted || !m_Collider->IsEnabled()) return;
+void TriggerPlayAudio::GoOff() {
     for (const TriggerAudioItem& item : itemList) item.Play(Owner());
-    m_Collider->SetEnabled(false);
 }
 
 void TriggerPlayAudio::Lint() {
+    OnceTrigger::Lint();
     for (const TriggerAudioItem& item : itemList) Audio::Lint(item.audioID);
-    if (!Sibling<BoxShape>()) ReportFault("there is no BoxShape for a hero to enter");
 }
 
 void PlayAudioBySkeleton::OnStart() {

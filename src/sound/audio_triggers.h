@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/component.h"
+#include "interaction/hero_triggers.h"
 #include "platform/skeleton/animation_state.h"
 
-class BoxShape;
 class Skeleton;
 
 enum class SoundKind { Effect, Music, Ambience };
@@ -35,20 +34,15 @@ struct TriggerAudioItem {
 bool InSoundSection(const std::vector<int>& sections);
 
 /// A box that plays its sounds for the first hero to enter it.
-class TriggerPlayAudio : public Component {
+class TriggerPlayAudio : public KyoOrDDTrigger {
 public:
     std::vector<TriggerAudioItem> itemList;
-    bool triggerKYO = true;
-    bool triggerDD = true;
-    SETTINGS(Component, itemList, triggerKYO, triggerDD)
+    SETTINGS(KyoOrDDTrigger, itemList)
 
     void Lint() override;
 
 private:
-    void OnStart() override;
-    void OnTriggerEnter(Shape& other) override;
-
-    Ref<BoxShape> m_Collider;
+    void GoOff() override;
 };
 
 /// Plays sounds on cues from the skeleton beside it.

@@ -1,6 +1,7 @@
 #include "sound/sound_nodes.h"
 
 #include "core/scene_controller.h"
+#include "interaction/lint.h"
 #include "interaction/skeleton_animation.h"
 #include "platform/audio/audio.h"
 
@@ -24,7 +25,10 @@ Status PlayMusic::Tick() {
 void PlayMusic::Lint() {
     Audio::Lint(music);
     Audio::Lint(ambient);
-    for (const SoundData& sound : soundList) Audio::Lint(sound.soundName);
+    for (const SoundData& sound : soundList) {
+        Audio::Lint(sound.soundName);
+        if (sound.objectID != 0) LintSkeleton(sound.objectID);
+    }
 }
 
 Status StopMusic::Tick() {

@@ -1,6 +1,7 @@
 #include "sound/video_player_subtitle.h"
 
 #include "core/game_controller.h"
+#include "interaction/lint.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tween.h"
 #include "platform/video/video_player.h"
@@ -37,7 +38,7 @@ Routine VideoPlayerSubtitle::removeAfterDelay() {
 }
 
 void VideoPlayerSubtitle::Lint() {
-    for (const SubtitleItem& item : subtitles) GameController::Get().GetContentByID(item.dialogID);
+    for (const SubtitleItem& item : subtitles) LintText(item.dialogID);
     if (!Sibling<VideoPlayer>()) ReportFault("there is no VideoPlayer to subtitle");
     if (!content || !content->Sibling<AlphaTween>()) ReportFault("`content` must be a label with an AlphaTween");
 }

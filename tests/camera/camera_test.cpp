@@ -116,6 +116,19 @@ TEST_F(CameraTest, ShakesAndDepthChangesComeBack) {
     EXPECT_FLOAT_EQ(Eye().z, -9);
 }
 
+TEST_F(CameraTest, ShakesAndDepthChangesThatAreCutShortComeBackToo) {
+    for (const bool forward : {true, false, true, false}) {
+        const float z = Eye().z;
+        Operator().StartChangeZ(forward);
+        Operator().StartShake(4, 1);
+        world.Run();
+        EXPECT_NEAR(Eye().z, z, 0.1);
+        world.Run(forward ? 30 : 2);
+    }
+    world.RunSeconds(3);
+    EXPECT_THAT(Eye(), Near(Vec3(0, 3, -9)));
+}
+
 TEST_F(CameraTest, NodesTakeTheirTimeAndZeroMeansAtOnce) {
     world.Define("clips", "test_pan: {length: 1.5, objects: {.: {position: {0: [0, 0, -9], 1.5: [7, 7, -7]}}}}");
     const struct {
@@ -156,6 +169,27 @@ TEST_F(CameraTest, ANewDepthDoesNotReplayTheLastHeight) {
     EXPECT_EQ(Eye().y, 9);
     world.RunSeconds(1.1f);
     EXPECT_THAT(Eye(), Near(Vec3(0, 9, -15)));
+}
+
+TEST_F(CameraTest, AskingForThePresentHeightDoesNotDisturbAChangeOfDepth) {
+    Crane().ChangeY(false, true, 0, -15, 6);
+    Crane().ChangeY(true, false, 3, 0, 0);
+    world.RunSeconds(2);
+    EXPECT_EQ(Eye().y, 3);
+}
+
+TEST_F(CameraTest, AWaitForANewHeightEndsWhenATriggerCallsItOff) {
+    world.Build("- {use: volume, at: [0, 0], CameraTrigger: {changeCameraMode: true}, active: false, name: Volume}");
+    EXPECT_LT(Play("{parallel: [{ChangeCameraPositionYZ: {changeY: true, targetY: 9, speed: 1}}, {activate: Volume}]}"),
+              1);
+}
+
+TEST_F(CameraTest, AGradientWaitsForTheStoryToNameItsHero) {
+    SceneController::Get().curCharacter = nullptr;
+    world.Build("- CameraGradientOffsetTarget: {leftTf: A, rightTf: B, rightOffsetX: 2}");
+    Play("{SetCurCharacter: 2}");
+    Put("DD", {15, 0});
+    EXPECT_EQ(Operator().offsetX, 1);
 }
 
 TEST_F(CameraTest, TriggersHeedOnlyWhomTheyAreFor) {

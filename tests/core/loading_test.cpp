@@ -41,4 +41,16 @@ TEST_F(Loading, ANodeWaitsForItsObjectAndLoadsItOnlyOnce) {
     EXPECT_TRUE(Find("Guest")->IsActive());
 }
 
+TEST_F(Loading, OneThatArrivesHiddenCanBePlayedAndWaitedFor) {
+    Define("templates", "actor: {SkeletonAnimation: {rig: kyo, globalID: 7}, AnimationStateListener: {}}");
+    Build(R"(
+- name: Story
+  BehaviourTree:
+    - LoadObjectByPath: {resourcePath: actor, parent: Porch}
+    - {use: play, who: 7, animation: KYO_switchcharacter}
+    - deactivate: .)");
+    EXPECT_TRUE(RunUntil([] { return !Find("Story")->IsActive(); }));
+    EXPECT_TRUE(Find("Porch/actor(Clone)")->IsActive());
+}
+
 }  // namespace

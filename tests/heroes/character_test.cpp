@@ -69,6 +69,28 @@ TEST_F(CharacterTest, JumpsUpThroughAOneWayPlatformUnlessHeIsCarrying) {
     EXPECT_FALSE(world.Get<Shape>("Platform").IsEnabled());
 }
 
+TEST_F(CharacterTest, EachKindOfPlatformHasItsOwnIdeaOfAbove) {
+    kyo->canControl = false;
+    world.Build(R"(
+- {name: Plain, at: [50, 0], BoxShape: {}, AdjustJumpPos: {colliders: ., criticalPointY: 2}}
+- {name: Ship, at: [50, 0], BoxShape: {}, AdjustJumpPos06: {colliders: ., criticalPointY: 2}}
+- {name: ByObj, at: [50, 0], BoxShape: {}, AdjustJumpPosByObj: {colliders: ., criticalPointY: 2, tf: Kyo}}
+- {name: Stays, at: [50, 0], BoxShape: {enabled: false}, AdjustJumpPos06: {colliders: ., criticalPointY: 2, stayOnColliders: true}})");
+    const struct {
+        float y, rising;
+        std::vector<std::string> solid;
+    } steps[] = {
+        {3, 1, {"ByObj"}}, {3, 0, {"Plain", "Ship", "ByObj", "Stays"}}, {2, 0, {"Ship", "Stays"}}, {1, -1, {"Stays"}}};
+    for (const auto& [y, rising, solid] : steps) {
+        kyo->Owner().SetY(y);
+        kyo->velocity.y = rising;
+        world.Run();
+        for (const char* name : {"Plain", "Ship", "ByObj", "Stays"}) {
+            EXPECT_EQ(world.Get<Shape>(name).IsEnabled(), std::ranges::count(solid, name) > 0) << name << " at " << y;
+        }
+    }
+}
+
 TEST_F(CharacterTest, ScriptedMovesEndExactlyOnTheirTargets) {
     const Vec3 far(-5, 0.004, -1.42);
     kyo->MoveTo(far, far, 0, true, false, /*useSpeed=*/true, false);

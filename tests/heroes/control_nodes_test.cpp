@@ -6,7 +6,9 @@ using ControlNodes = HeroWorld;
 TEST_F(ControlNodes, OfSeveralHeroesOnlyTheCurrentOneGetsControl) {
     Tick("{LockControl: {objectID: 2, canControl: false}}");
     EXPECT_EQ(SceneController::Get().curCharacter, dd);
-    Tick("{LockControl: {controlList: [{objectID: 1, canControl: true}, {objectID: 2, canControl: true}]}}");
+    Tick(
+        "{LockControl: {controlList: [{objectID: 20}, {objectID: 1, canControl: true}, {objectID: 2, canControl: "
+        "true}]}}");
     EXPECT_FALSE(kyo->canControl);
     EXPECT_TRUE(dd->canControl);
 }

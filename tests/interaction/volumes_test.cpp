@@ -1,4 +1,5 @@
 #include "heroes/parameter_config.h"
+#include "interaction/borders.h"
 #include "interaction/jump_field_test.h"
 #include "interaction/scene_trigger.h"
 #include "platform/render/sprite.h"
@@ -69,6 +70,32 @@ TEST_F(VolumeTest, AreasAnswerOnlyTheHeroTheyAreFor) {
     EXPECT_TRUE(Hero(kDD).nearRightBorder);
     Put(kKyo, 10);
     EXPECT_THAT(answers(), testing::Each(true));
+}
+
+TEST_F(VolumeTest, AVolumeGoesOffOnceEvenForTwoHeroesAtOnce) {
+    Define("templates", "crate: {name: Crate}");
+    Define("clips", "test_drop: {length: 0.1, objects: {.: {position: {0: [0, 5], 0.1: [0, 1]}}}}");
+    Open(R"(
+- {name: Lid, ClipPlayer: {aliases: {drop: test_drop}}}
+- {use: area, name: Store, at: [10, 0], width: 8, TriggerLoadObject: {itemList: {resourcePath: crate}}}
+- {use: area, at: [10, 0], width: 8, TriggerAnimation: {ani: Lid, aniName: drop}})");
+    for (const float lidAfterwards : {1, 0}) {
+        Find("Lid")->SetY(0);
+        Hero(kDD).Owner().SetX(12);
+        Put(kKyo, 8);
+        EXPECT_EQ(Find("Store")->Children().size(), 1u);
+        EXPECT_EQ(Find("Lid")->Position().y, lidAfterwards);
+        Put(kKyo, 0);
+    }
+}
+
+TEST_F(VolumeTest, ARobotIsTurnedOnlyOncePastItsBorder) {
+    Open("- {name: Edge, at: [5, 0], LookAtDirection: {id: 1, border: ., condition: Greater, flipx: true}}");
+    for (const float x : {5, 6}) {
+        Put(kKyo, x);
+        Get<LookAtDirection>("Edge").LookAt();
+        EXPECT_EQ(Hero(kKyo).ani->flipX, x > 5);
+    }
 }
 
 TEST_F(VolumeTest, AJumpTriggerMakesKyoJumpOnce) {

@@ -5,6 +5,7 @@
 #include "interface/ui_change_character.h"
 #include "interface/ui_controller.h"
 #include "interface/ui_throw_controller.h"
+#include "platform/render/camera.h"
 #include "platform/scene/pool.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite_widget.h"
@@ -113,21 +114,31 @@ TEST_F(HudTest, EachFailureWaitsForItsOwnRetry) {
     EXPECT_NEAR(SecondsUntil([] { return !Find("Retry")->IsActive(); }), 1, 0.05f);
 }
 
-TEST_F(HudTest, ARobotWithoutACardDoesNotBlockTheNext) {
+TEST_F(HudTest, AFirmPressOpensOneCardAndARobotWithoutOneDoesNotBlockTheNext) {
     world.Define("robots", "6: {name: Rumble, company: Cogworks, type: GT-6, usage: \"a\\\\nb\\\\nc\"}");
-    bool& showing = IOSMoveController::Get()->hasTriggerThirdTouch;
-    showing = true;
-    ThirdTouchMgr::Get()->AddIntro(999);
-    EXPECT_FALSE(showing);
-    EXPECT_TRUE(Pool::Named("ThirdTouch")->Spawned().empty());
+    world.Build(R"(
+- {name: Stranger, at: [-4, 2], layer: PressureTouch, BoxShape: {trigger: true}, PressureTouchTrigger: 999}
+- {name: Rumble, at: [4, 2], layer: PressureTouch, BoxShape: {trigger: true}, PressureTouchTrigger: 6})");
+    SceneController::Get().curCharacter->canControl = true;
+    SceneController::Get().curCharacter->mask = {"Floor"};
+    IOSMoveController::Get()->CanMove(false);
+    const auto cardsAfterPressing = [&](std::string_view robot, float pressure = Touch::kFirm) {
+        Use<Input>().FeedTouch({0, Camera::Main()->WorldToScreen(Find(robot)->Position()), pressure});
+        world.Run(10);
+        Use<Input>().FeedLift(0);
+        world.RunSeconds(0.5f);
+        return Pool::Named("ThirdTouch")->Spawned().size();
+    };
+    EXPECT_EQ(cardsAfterPressing("Stranger"), 0u);
+    EXPECT_EQ(cardsAfterPressing("Rumble", Touch::kLight), 0u);
 
-    showing = true;
-    ThirdTouchMgr::Get()->AddIntro(6);
-    EXPECT_EQ(Shown("Lines/Name"), 1);
-    EXPECT_EQ(world.Get<SpriteWidget>("Card").size, Vec2(520 + 288, 455));
-    Tap("TapSurface");
-    EXPECT_EQ(Shown("Lines/Name"), 0);
-    EXPECT_FALSE(showing);
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(cardsAfterPressing("Rumble"), 1u);
+        EXPECT_EQ(Shown("Lines/Name"), 1);
+        EXPECT_EQ(world.Get<SpriteWidget>("Card").size, Vec2(520 + 288, 455));
+        Tap("TapSurface");
+        EXPECT_EQ(Shown("Lines/Name"), 0);
+    }
 }
 
 TEST_F(HudTest, ALettersButtonOnlyPressesE) {
@@ -173,6 +184,41 @@ TEST_F(HudTest, TutorialsShowUntilThePlayerHasDoneIt) {
         Control(hero);
         EXPECT_EQ(Shown("Tutorial"), hero == kKyo);
     }
+}
+
+TEST_F(HudTest, TheLadderTutorialMovesToTheLadderAndEndsWithTheClimb) {
+    world.Build("[{use: trigger, id: 3, at: [20, 0]}, {use: area, name: Trigger1, at: [30, 0]}]");
+    Lesson(IntroductionController::kUpDown);
+    EXPECT_EQ(Shown("Tutorial"), 1);
+    EXPECT_EQ(IntroductionController::Get()->follow, Find("Kyo"));
+
+    Find("Trigger1")->SetX(20);
+    world.Run(2);
+    EXPECT_EQ(IntroductionController::Get()->follow, Find("Lesson5"));
+    SceneController::Get().curCharacter->holdObject = true;
+    EXPECT_EQ(Shown("Tutorial"), 0);
+
+    SceneController::Get().curCharacter->holdObject = false;
+    Keys().y = 1;
+    world.Run();
+    EXPECT_FALSE(Find("Lesson5")->IsActive());
+}
+
+TEST_F(HudTest, TheSwitchTutorialIsShownByTheStoryAndEndsWithQOrOnLeaving) {
+    const auto show = [] {
+        IntroductionController::Get()->SetData(IntroductionController::kSwitch, kKyo, Find("Kyo"), Vec3(0), Vec3(0));
+    };
+    Hud().changeCha->Visible(true);
+    Lesson(IntroductionController::kSwitch);
+    EXPECT_EQ(Shown("Tutorial"), 0);
+    show();
+    EXPECT_EQ(Shown("Tutorial"), 1);
+    Tap("UI/Head");
+    EXPECT_EQ(Shown("Tutorial"), 0);
+
+    show();
+    Find("Kyo")->SetX(-9);
+    EXPECT_EQ(Shown("Tutorial"), 0);
 }
 
 }  // namespace

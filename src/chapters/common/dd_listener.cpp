@@ -11,6 +11,8 @@ namespace {
 constexpr float kExtraLeapGravity = 30;
 /// The x of a leap's target when it has none.
 constexpr float kNoTarget = 1000;
+/// A capsule comes to rest up to this far above the ground, and so never quite gets down to it.
+constexpr float kRestingGap = 0.005f;
 
 }  // namespace
 
@@ -86,7 +88,9 @@ void DDListener::Step() {
     if (!m_StartJump) return;
     m_Velocity.y -= LeapGravity() * Time::Delta();
     m_Cha->controller->Move(Vec3(m_Velocity * Time::Delta(), 0));
-    if (Position().x < m_Target.x && Position().y > m_Target.y) return;
+    // On the way up he may well be below where he is to land.
+    const bool down = m_Velocity.y <= 0 && Position().y <= m_Target.y + kRestingGap;
+    if (Position().x < m_Target.x && !down) return;
 
     if (m_Target.x != kNoTarget) Owner().SetPosition({m_Target, Position().z});
     OnLeapLanded();

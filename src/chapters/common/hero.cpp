@@ -129,7 +129,7 @@ bool Hero::IsIdling() const {
 }
 
 float Hero::Facing() const {
-    return ani->flipX ? -1 : 1;
+    return ani->Mirror().x;
 }
 
 bool Hero::StandsOn(std::string_view layer) const {

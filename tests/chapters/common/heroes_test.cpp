@@ -162,6 +162,64 @@ TEST_F(Heroes, DDLeapsExactlyOntoHisTarget) {
     EXPECT_THAT(world.TakeFaults(), ElementsAre(testing::HasSubstr("cannot leap")));
 }
 
+TEST_F(Heroes, DDsLeapIsFlownEvenUpwardAndEndsOnTheFloorWithoutATarget) {
+    Begin();
+    EXPECT_GT(Tell("{DDJumpToTarget: {target: [-4, 0.5, 0]}}"), Tell("{use: play, who: 2, animation: DD_jump1_1}") + 5);
+    EXPECT_EQ(Vec2(dd->Position()), Vec2(-4, 0.5f));
+
+    dd->Owner().SetPosition({-10, 0, 0});
+    Tell("DDJumpToTarget");
+    EXPECT_NEAR(dd->Position().x, -8, 0.2f);
+}
+
+TEST_F(Heroes, ALedgeIsPassedFromBelowLandedOnAndForgottenOnTheFloor) {
+    struct Climber : KyoCharacter {
+        using KyoCharacter::AddLedge;
+    };
+    Begin(R"(
+- {name: Shelf, layer: Platform, at: [0, 0.6], BoxShape: {size: [2, 0.2], enabled: false}}
+- {use: trigger, id: 40, height: 0.6})");
+    bool allowed = false;
+    (*kyo.*&Climber::AddLedge)(40, Find("Shelf"), [&] { return allowed; });
+    JumpOnce(*kyo);
+    EXPECT_LT(kyo->Position().y, 0.01f);
+
+    allowed = true;
+    JumpOnce(*kyo);
+    EXPECT_NEAR(kyo->Position().y, 0.7f, 0.01f);
+    Walk(1, 2);
+    EXPECT_FALSE(world.Get<Shape>("Shelf").IsEnabled());
+}
+
+TEST_F(Heroes, ASplitBodyWalksOnItsOwnTrackUntilItIsJoined) {
+    Begin();
+    Tell("{SplitBody: {objectID: 1, split: true}}");
+    Walk(1, 0.5f);
+    EXPECT_EQ(kyo->ani->State().Current(1), "KYO_walk1_wheels");
+    EXPECT_FALSE(kyo->IsShowing("KYO_walk1"));
+
+    Tell("{SplitBody: {objectID: 1, split: false}}");
+    Walk(1, 0.5f);
+    EXPECT_TRUE(kyo->ani->State().IsEmpty(1));
+    EXPECT_TRUE(kyo->IsShowing("KYO_walk1"));
+}
+
+TEST_F(Heroes, TheTwoArePairedOnlyWhenCloseAndUpright) {
+    Begin();
+    Tell("InterActiveEachOther");
+    kyo->Owner().SetX(-4.6f);
+    dd->lockRotation = true;
+    dd->Owner().SetRotation({0, 0, 1.5f});
+    Tell("InterActiveEachOther");
+    EXPECT_FALSE(kyo->dontChangeState || kyo->curInteractive);
+
+    dd->Owner().SetRotation({0, 0, -0.5f});
+    Story().curCharacter = dd;
+    Tell("InterActiveEachOther");
+    EXPECT_EQ(dd->curInteractive, &kyo->Owner());
+    EXPECT_TRUE(kyo->dontChangeState && dd->dontChangeState && !kyo->curInteractive);
+}
+
 TEST_F(Heroes, WhatKyoCarriesComesAlongAndIsThrownTheWayHeFaces) {
     Begin(R"(
 - name: Screw

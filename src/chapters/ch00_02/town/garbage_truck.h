@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "interaction/animation_state_listener.h"
+#include "chapters/common/reacting_listener.h"
 
 class CapsuleMover;
 class GarbageTruck_AnimationStateListener;
@@ -49,15 +49,12 @@ private:
     Ref<CapsuleMover> m_Controller;
 };
 
-class GarbageTruck_AnimationStateListener : public AnimationStateListener {
+class GarbageTruck_AnimationStateListener : public ReactingListener {
 public:
+    GarbageTruck_AnimationStateListener();
+
     /// Whether he is in the middle of a mouthful.
     bool IsEating() const;
-
-    void HandleStart(AnimationState& state, int trackIndex) override;
-    void HandleEnd(AnimationState& state, int trackIndex) override;
-    void HandleComplete(AnimationState& state, int trackIndex, int loopCount) override;
-    void HandleEvent(AnimationState& state, int trackIndex, const std::string& event) override;
 
 private:
     void OnCreate() override;

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "interaction/animation_state_listener.h"
+#include "chapters/common/reacting_listener.h"
 
 /// A robot who walks to and fro between two borders, and makes up his mind afresh every two seconds.
-class PacingRobotListener : public AnimationStateListener {
+class PacingRobotListener : public ReactingListener {
 public:
     /// Negative is to the left.
     float speed = 0;
     float leftBorder = 0;
     float rightBorder = 0;
-    SETTINGS(AnimationStateListener, speed, leftBorder, rightBorder)
+    SETTINGS(ReactingListener, speed, leftBorder, rightBorder)
 
     /// He stands still, and leaves his animations to the story.
     bool chat = false;
@@ -31,9 +31,7 @@ protected:
 
 class Waiter_AnimationStateListener : public PacingRobotListener {
 public:
-    void HandleStart(AnimationState& state, int trackIndex) override;
-    void HandleEnd(AnimationState& state, int trackIndex) override;
-    void HandleComplete(AnimationState& state, int trackIndex, int loopCount) override;
+    Waiter_AnimationStateListener();
 
 private:
     void OnEnable() override;
@@ -47,30 +45,27 @@ private:
 
 class Madrobot_AnimationStateListener : public PacingRobotListener {
 public:
-    void HandleStart(AnimationState& state, int trackIndex) override;
-    void HandleEnd(AnimationState& state, int trackIndex) override;
-    void HandleComplete(AnimationState& state, int trackIndex, int loopCount) override;
+    Madrobot_AnimationStateListener();
 
 private:
     void Step() override;
     void NextAnimation() override;
 };
 
-class Chef_AnimationStateListener : public AnimationStateListener {
+class Chef_AnimationStateListener : public ReactingListener {
 public:
     std::vector<std::string> idleState;
     /// One for each idle.
     std::vector<int> Weight;
-    SETTINGS(AnimationStateListener, idleState, Weight)
+    SETTINGS(ReactingListener, idleState, Weight)
 
     bool hasEye = false;
 
-    void HandleStart(AnimationState& state, int trackIndex) override;
-    void HandleComplete(AnimationState& state, int trackIndex, int loopCount) override;
-    void HandleEvent(AnimationState& state, int trackIndex, const std::string& event) override;
+    Chef_AnimationStateListener();
 
 private:
     void OnCreate() override;
+    void Idle();
 
     /// The running sums of `Weight`.
     std::vector<int> m_Weight;

@@ -1,34 +1,34 @@
 #pragma once
 /// The robots whom the heroes meet on the way up the street.
 
-#include "interaction/animation_state_listener.h"
+#include "chapters/common/reacting_listener.h"
 
 /// Hops to and fro between two points, with long rests.
-class Hopefulrobot_AnimationStateListener : public AnimationStateListener {
+class Hopefulrobot_AnimationStateListener : public ReactingListener {
 public:
     Vec3 LeftPoint{0};
     Vec3 RightPoint{0};
     /// She is on her way to the left.
     bool dirction = false;
-    SETTINGS(AnimationStateListener, LeftPoint, RightPoint, dirction)
+    SETTINGS(ReactingListener, LeftPoint, RightPoint, dirction)
 
     /// She stands still, and leaves her animations to the story.
     bool chat = false;
     Vec3 velocity{0};
 
-    void HandleStart(AnimationState& state, int trackIndex) override;
-    void HandleComplete(AnimationState& state, int trackIndex, int loopCount) override;
+    Hopefulrobot_AnimationStateListener();
 
 private:
     void OnCreate() override;
     void Step() override;
+    void HopOrRest();
     void TurnAt(Vec3 point, bool toTheLeft);
 
     Ref<SkeletonAnimation> m_Ani;
 };
 
 /// Flies up and down the street in arcs that dip and rise by turns.
-class Innocentrobot_AnimationStateListener : public AnimationStateListener {
+class Innocentrobot_AnimationStateListener : public ReactingListener {
 public:
     /// He turns back at the end of an arc that has taken him beyond these.
     float leftX = 0;
@@ -41,7 +41,7 @@ public:
     float maxDownAmplitude = 0;
     /// The height at which the arcs meet.
     float center = 0;
-    SETTINGS(AnimationStateListener, leftX, rightX, speed, minWavelength, maxWavelength, maxUpAmplitude,
+    SETTINGS(ReactingListener, leftX, rightX, speed, minWavelength, maxWavelength, maxUpAmplitude,
              maxDownAmplitude, center)
 
     /// He hangs in the air.
@@ -51,8 +51,7 @@ public:
     /// This arc rises.
     bool odd = true;
 
-    void HandleStart(AnimationState& state, int trackIndex) override;
-    void HandleComplete(AnimationState& state, int trackIndex, int loopCount) override;
+    Innocentrobot_AnimationStateListener();
 
 private:
     void OnCreate() override;
@@ -70,15 +69,13 @@ private:
 };
 
 /// Waits for a bus, and only stirs when spoken to.
-class StubbornRobot_AnimationStateListener : public AnimationStateListener {
+class StubbornRobot_AnimationStateListener : public ReactingListener {
 public:
-    void HandleStart(AnimationState& state, int trackIndex) override;
-    void HandleComplete(AnimationState& state, int trackIndex, int loopCount) override;
+    StubbornRobot_AnimationStateListener();
 };
 
 /// Puzzles over the signpost, and only stirs when spoken to.
-class ConfusedRobot_AnimationStateListener : public AnimationStateListener {
+class ConfusedRobot_AnimationStateListener : public ReactingListener {
 public:
-    void HandleStart(AnimationState& state, int trackIndex) override;
-    void HandleComplete(AnimationState& state, int trackIndex, int loopCount) override;
+    ConfusedRobot_AnimationStateListener();
 };

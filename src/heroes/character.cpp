@@ -1,12 +1,12 @@
 #include "heroes/character.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "core/scene_controller.h"
 #include "heroes/follow_object.h"
 #include "heroes/input_controller.h"
 #include "heroes/ios_move_controller.h"
+#include "heroes/weighted_idle.h"
 #include "platform/physics/raycast.h"
 
 namespace {
@@ -68,13 +68,18 @@ void Character::Step() {
     }
 }
 
-void Character::LeanWithSlope() {
-    const std::vector<RayHit> ground = CastRayThrough(FootOf(*controller), kDown, kLeanReach, mask);
-    if (ground.size() != 1) return;
+std::optional<Vec3> Character::LeanOnGround(const CapsuleMover& controller, LayerMask mask) {
+    const std::vector<RayHit> ground = CastRayThrough(FootOf(controller), kDown, kLeanReach, mask);
+    if (ground.size() != 1) return std::nullopt;
+    return kLeanShare * SignedLean(ground[0].shape->Owner().Rotation());
+}
 
-    const Vec3 wanted = kLeanShare * SignedLean(ground[0].shape->Owner().Rotation());
+void Character::LeanWithSlope() {
+    const std::optional<Vec3> wanted = LeanOnGround(*controller, mask);
+    if (!wanted) return;
+
     const Vec3 lean = SignedLean(Owner().Rotation());
-    const Vec3 next = SmoothDamp(lean, wanted, vel, kLeanTime);
+    const Vec3 next = SmoothDamp(lean, *wanted, vel, kLeanTime);
     if (next != lean) Owner().SetRotation(next);
 }
 
@@ -150,15 +155,11 @@ bool Character::CheckIsGround(bool assignment) {
 }
 
 void Character::CaculateIdleWight() {
-    m_Weight.clear();
-    std::partial_sum(Weight.begin(), Weight.end(), back_inserter(m_Weight));
+    m_Weight = RunningSums(Weight);
 }
 
 std::string Character::RandomIdleState() const {
-    const int drawn = Random::Int(0, At(m_Weight, std::ssize(m_Weight) - 1));
-    // "At least" favours the first idle by one share, at the cost of the last; the weights are tuned to that.
-    const auto found = std::ranges::find_if(m_Weight, [&](int sum) { return sum >= drawn; });
-    return found == m_Weight.end() ? "" : At(idleState, found - m_Weight.begin());
+    return DrawIdle(idleState, m_Weight);
 }
 
 void Character::ClimbLadder(bool climb) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,8 @@ public:
 
     /// Whether the capsule stands on any of those layers.
     static bool RayCast(const CapsuleMover& controller, LayerMask mask);
+    /// How a walker leans on the ground under that capsule; nothing unless there is exactly one piece of it.
+    static std::optional<Vec3> LeanOnGround(const CapsuleMover& controller, LayerMask mask);
     /// With `assignment` the answer is also kept in `isGrounded`.
     bool CheckIsGround(bool assignment);
     /// Turns to face the point.

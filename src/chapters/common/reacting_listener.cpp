@@ -70,6 +70,12 @@ Reaction ReactingListener::SoundAttached(const char* sound) {
     return [=, this] { Audio::Play(sound, Owner()); };
 }
 
+Reaction ReactingListener::KeepSounding(const char* sound) {
+    return [=, this] {
+        if (!Audio::IsPlaying(sound)) Audio::Play(sound, Owner());
+    };
+}
+
 Reaction ReactingListener::SoundAt(const char* sound, Vec3 position) {
     return [=] { Audio::Play(sound, position); };
 }

@@ -70,6 +70,8 @@ protected:
     Reaction SoundHere(const char* sound);
     /// From the object, wherever it goes.
     Reaction SoundAttached(const char* sound);
+    /// The same, unless it is playing already.
+    Reaction KeepSounding(const char* sound);
     static Reaction SoundAt(const char* sound, Vec3 position);
     static Reaction SoundEverywhere(const char* sound);
     static Reaction Silence(const char* sound);

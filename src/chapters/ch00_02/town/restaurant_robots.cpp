@@ -1,6 +1,6 @@
 #include "chapters/ch00_02/town/restaurant_robots.h"
 
-#include "chapters/ch00_02/town/ids.h"
+#include "chapters/ch00_02/town/town_ids.h"
 #include "heroes/weighted_idle.h"
 
 namespace {
@@ -110,7 +110,7 @@ Chef_AnimationStateListener::Chef_AnimationStateListener() {
     OnEvent({
         {"S_chef_fry", SoundHere("chefrobot_frying")},
         {"S_chef_tomato", SoundHere("chefrobot_sauce")},
-        {"D_chef_00001", Bubble(kChef, kChefCanSeeLine), SoundHere("chef_talk")},
+        {"D_chef_00001", Bubble(Town::Cast::kChef, kChefCanSeeLine), SoundHere("chef_talk")},
     });
 }
 

@@ -6,6 +6,7 @@
 #include "chapters/ch00_02/town/kyo02.h"
 #include "core/scene_controller.h"
 #include "interaction/scene_trigger.h"
+#include "interface/ui_setting_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/capsule_mover.h"
 #include "platform/physics/raycast.h"
@@ -103,6 +104,7 @@ void GarbageTruckController::SuckIn() {
         garbage = ItemOfTrigger(Zone::kKey);
         scene.SetInteractiveFieldByID(Field::kKeyOutOfReach, false);
         scene.SetInteractiveFieldByID(Field::kKey, true);
+        UI_SettingController::Get()->CompleteHint(MenuHint::kDrain);
         Audio::Play("lajiche_poweroff", Position());
     }
     garbage->SetActive(false);

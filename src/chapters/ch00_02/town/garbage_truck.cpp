@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "chapters/ch00_02/town/town_ids.h"
 #include "chapters/ch00_02/town/kyo02.h"
+#include "chapters/ch00_02/town/town_ids.h"
 #include "core/scene_controller.h"
 #include "interaction/scene_trigger.h"
 #include "interface/ui_setting_controller.h"
@@ -104,7 +104,7 @@ void GarbageTruckController::SuckIn() {
         garbage = ItemOfTrigger(Zone::kKey);
         scene.SetInteractiveFieldByID(Field::kKeyOutOfReach, false);
         scene.SetInteractiveFieldByID(Field::kKey, true);
-        UI_SettingController::Get()->CompleteHint(MenuHint::kDrain);
+        UI_SettingController::Get()->CompleteHint(MenuHint::kFeedTruck);
         Audio::Play("lajiche_poweroff", Position());
     }
     garbage->SetActive(false);

@@ -1,18 +1,18 @@
 #include "chapters/ch00_02/town/register.h"
 
+#include "chapters/ch00_02/town/bridge.h"
 #include "chapters/ch00_02/town/bulb.h"
 #include "chapters/ch00_02/town/dd02.h"
+#include "chapters/ch00_02/town/garbage_truck.h"
 #include "chapters/ch00_02/town/hero_nodes02.h"
+#include "chapters/ch00_02/town/impact_sounds.h"
 #include "chapters/ch00_02/town/kyo02.h"
 #include "chapters/ch00_02/town/kyo_listener02.h"
 #include "chapters/ch00_02/town/lift.h"
+#include "chapters/ch00_02/town/restaurant_robots.h"
 #include "chapters/ch00_02/town/scene02_condition.h"
 #include "chapters/ch00_02/town/seesaw.h"
-#include "chapters/ch00_02/town/bridge.h"
-#include "chapters/ch00_02/town/impact_sounds.h"
-#include "chapters/ch00_02/town/restaurant_robots.h"
 #include "chapters/ch00_02/town/street_robots.h"
-#include "chapters/ch00_02/town/garbage_truck.h"
 #include "platform/content/types.h"
 
 void RegisterTown(Types& types) {

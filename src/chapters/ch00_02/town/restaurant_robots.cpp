@@ -46,7 +46,8 @@ Waiter_AnimationStateListener::Waiter_AnimationStateListener() {
     OnAnimationStart({
         {"waiter_walk", [this] { m_Start = true; }, KeepSounding("waiterrobot_walk")},
         {"waiter_special", SoundHere("waiterrobot_dish")},
-        {{"waiter_talk", "waiter_talk2", "waiter_talk3", "waiter_talk4", "waiter_talk_dunno"}, SoundHere("waiter_talk")},
+        {{"waiter_talk", "waiter_talk2", "waiter_talk3", "waiter_talk4", "waiter_talk_dunno"},
+         SoundHere("waiter_talk")},
     });
     OnAnimationEnd({{"waiter_walk", Silence("waiterrobot_walk")}});
     OnAnimationComplete({{"waiter_special", ThenLoop("waiter_stay")}});

@@ -41,8 +41,8 @@ public:
     float maxDownAmplitude = 0;
     /// The height at which the arcs meet.
     float center = 0;
-    SETTINGS(ReactingListener, leftX, rightX, speed, minWavelength, maxWavelength, maxUpAmplitude,
-             maxDownAmplitude, center)
+    SETTINGS(ReactingListener, leftX, rightX, speed, minWavelength, maxWavelength, maxUpAmplitude, maxDownAmplitude,
+             center)
 
     /// He hangs in the air.
     bool chat = false;

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "app/source_folder.h"
+#include "platform/ui/input.h"
+#include "playtest/steps.h"
 #include "support/test_world.h"
 
 using testing::AllOf;
@@ -77,6 +79,43 @@ TEST_F(Playtest, AWrongExpectationOrAnUnreachedUntilFails) {
     EXPECT_EQ(Route("[{do: [{tap: Lid}, {tap: Switch}, {wait: 99}], until: {active: Lamp}, timeout: 2}]"), 0) << output;
 }
 
+/// Writes down what reaches its object, and for how many frames each kind of press lasts.
+struct Pad : Component {
+    int clicks = 0, lightFrames = 0, firmFrames = 0, keyFrames = 0;
+    Vec2 dragged{0};
+
+    void OnClick() override { ++clicks; }
+    void OnDrag(Vec2 pixels) override { dragged += pixels; }
+    void Step() override {
+        for (const Touch& touch : Use<Input>().Touches()) ++(touch.pressure == Touch::kFirm ? firmFrames : lightFrames);
+        keyFrames += Use<Input>().IsHeld(Key::Left);
+    }
+};
+
+TEST_F(Playtest, GesturesReachTheGameAsAFingerAndKeysWould) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{hold: Lid, seconds: 0.5}", "1 clicks, 31 light, 0 firm, 0 key, [0, 0]"},
+        {"{press: Lid}", "1 clicks, 0 light, 61 firm, 0 key, [0, 0]"},
+        {"{drag: Lid, to: Switch, seconds: 0.1, hold: 0.1}", "0 clicks, 13 light, 0 firm, 0 key, [-800, 0]"},
+        {"{drag: Lid, by: [0, 0.25]}", "0 clicks, 19 light, 0 firm, 0 key, [0, 270]"},
+        {"{key: Left, seconds: 0.1}", "0 clicks, 0 light, 0 firm, 7 key, [0, 0]"},
+    };
+    for (const auto& [step, felt] : cases) {
+        Session session({.world = {.contentDirs = contentDirs, .dataDir = folder.Path()}});
+        Player player(session);
+        Ref<Pad> pad;
+        std::ostringstream out;
+        const auto play = [&, step = ReadStep(Data::Parse(step, "route"))] {
+            pad = Find("Lid")->Add<Pad>();
+            step(player);
+        };
+        ASSERT_TRUE(session.Play("Room", out, play)) << out.str();
+        EXPECT_EQ(fmt::format("{} clicks, {} light, {} firm, {} key, [{:.0f}, {:.0f}]", pad->clicks, pad->lightFrames,
+                              pad->firmFrames, pad->keyFrames, pad->dragged.x, pad->dragged.y),
+                  felt);
+    }
+}
+
 TEST_F(Playtest, TheSeedDecidesTheState) {
     const auto hashFor = [&](const std::string& seed) {
         EXPECT_EQ(Route("[{tap: Switch}, {wait: 20}]", seed), 0) << output;
@@ -90,7 +129,7 @@ TEST_F(Playtest, MistakesInTheCommandOrTheRouteGiveStatusTwo) {
     EXPECT_EQ(Run({"lint", "--misspelt"}), 2);
     EXPECT_EQ(Run({"monkey", "--scene", "Nowhere"}), 2);
     for (const char* steps : {"[{tpa: Switch}]", "[{tap: Switch, for: 1}]", "[{wait: soon}]", "[{scene: Nowhere}]",
-                              "[{use: nothing}]", "[{tap: [2, 2]}]", "[tap]", "{"}) {
+                              "[{use: nothing}]", "[{tap: [2, 2]}]", "[{key: Count}]", "[tap]", "{"}) {
         EXPECT_EQ(Route(steps), 2) << steps;
         EXPECT_THAT(output, AllOf(HasSubstr("route.yaml:1: "), Not(HasSubstr("frames")))) << steps;
     }

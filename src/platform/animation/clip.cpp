@@ -32,6 +32,11 @@ const Data& LatestValue(const std::vector<Keyframe>& keyframes, float time) {
     return (next == keyframes.begin() ? *next : next[-1]).value;
 }
 
+/// True and false over time, as 1 and 0.
+Keys Switch(const Data& keys, float length) {
+    return {ReadKeyframes(keys, length), Ease::Step, [](const Data& value) { return value.Bool() ? 1.0f : 0.0f; }};
+}
+
 bool IsColor(const Data& value) {
     return value.IsText() && value.Text().starts_with('#');
 }
@@ -83,8 +88,8 @@ Clip::Clip(const Data& data, Object& root) {
         for (const auto& [property, keys] : properties.Entries()) {
             if (property.Text() == "ease") continue;
             if (property.Text() == "active") {
-                m_Channels.push_back({object, [keyframes = ReadKeyframes(keys, length)](Object& target, float time) {
-                                          target.SetActive(LatestValue(keyframes, time).Bool());
+                m_Channels.push_back({object, [on = Switch(keys, length)](Object& target, float time) {
+                                          target.SetActive(on.At(time) != 0);
                                       }});
             } else if (property.Text().find('.') != std::string::npos) {
                 m_Channels.push_back({object, BindSetting(*object, property, keys, ease)});
@@ -119,21 +124,27 @@ Clip::Write Clip::BindTransform(const Object& object, const Data& property, cons
     };
 }
 
-Clip::Write Clip::BindSetting(const Object& object, const Data& property, const Data& keys, Ease ease) const {
+Clip::Write Clip::BindSetting(Object& object, const Data& property, const Data& keys, Ease ease) const {
     const std::size_t dot = property.Text().find('.');
     const std::string typeName = property.Text().substr(0, dot);
     const Data setting = Data::MakeText(property.Text().substr(dot + 1), property.Where());
     const Ref<Component> component = ComponentNamed(object, typeName);
     if (!component) property.Fail("{} has no {}", object.Path(), typeName);
+    if (setting.Text() == "enabled") {
+        return [component, on = Switch(keys, length)](Object&, float time) {
+            if (component) component->SetEnabled(on.At(time) != 0);
+        };
+    }
 
-    const Type* type = Use<Types>().Of(*component);
-    return [=, valueAt = SettingOverTime(ReadKeyframes(keys, length), ease)](Object& owner, float time) {
-        if (!component) return;
-        if (setting.Text() == "enabled") {
-            component->SetEnabled(valueAt(time).Bool());
-        } else {
-            type->Set(*component, setting, valueAt(time), &owner);
-        }
+    const std::vector<Keyframe> keyframes = ReadKeyframes(keys, length);
+
+    // Tried on a spare, so that a misspelt setting or a wrong value shows now and not halfway through the clip.
+    const Type* type = Use<Types>().Named(typeName);
+    const std::unique_ptr<Authored> spare(type->make());
+    for (const Keyframe& key : keyframes) type->Set(*spare, setting, key.value, &object);
+
+    return [=, valueAt = SettingOverTime(keyframes, ease)](Object& owner, float time) {
+        if (component) type->Set(*component, setting, valueAt(time), &owner);
     };
 }
 

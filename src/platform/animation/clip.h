@@ -35,7 +35,7 @@ private:
     };
 
     Write BindTransform(const Object& object, const Data& property, const Data& keys, Ease ease) const;
-    Write BindSetting(const Object& object, const Data& property, const Data& keys, Ease ease) const;
+    Write BindSetting(Object& object, const Data& property, const Data& keys, Ease ease) const;
 
     bool m_Relative = false;
     std::vector<Channel> m_Channels;

@@ -43,7 +43,7 @@ std::vector<Keyframe> ReadKeyframes(const Data& data, float length, bool valuesA
 std::vector<Keyframe> ReadEvents(const Data& data, float length) {
     std::vector<Keyframe> events;
     for (const auto& [time, value] : data.Entries()) {
-        for (const Data& event : value.IsList() ? value.Items() : std::span(&value, 1)) {
+        for (const Data& event : value.ItemsOrLone()) {
             events.push_back({ReadTime(time, length), event});
         }
     }
@@ -61,10 +61,9 @@ Ease ReadEase(const Data& map, Ease inherited) {
 }
 
 float ReadLength(const Data& map, float otherwise) {
-    constexpr float kShortest = 0.01f;
     const Data& length = map["length"];
     if (!length) return otherwise;
-    if (!(length.Float() >= kShortest)) length.Fail("a length is at least {} s", kShortest);
+    if (!(length.Float() >= kShortestLength)) length.Fail("a length is at least {} s", kShortestLength);
     return length.Float();
 }
 

@@ -9,6 +9,8 @@ enum class Ease { Smooth, Linear, Step };
 
 /// Sums of frame times fall a hair short of the round numbers that keys and events are authored at.
 inline constexpr float kTimeSlack = 1e-4f;
+/// Anything shorter would loop many times over in each frame.
+inline constexpr float kShortestLength = 0.01f;
 
 /// One authored key, before anyone has asked what kind of value it holds.
 struct Keyframe {

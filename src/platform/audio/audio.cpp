@@ -89,10 +89,6 @@ void Audio::RouteThroughRoomWhen(std::function<bool()> inRoom) {
     Manager().inRoom = std::move(inRoom);
 }
 
-void Audio::Suspend(bool suspended) {
-    Manager().Output().Suspend(suspended);
-}
-
 void Audio::Lint(std::string_view id) {
     Manager().library.Item(id);
 }

@@ -53,9 +53,6 @@ void SetCategoryVolume(std::string_view category, float volume);
 /// Sounds that start while `inRoom()` holds go through their category's room echo for as long as they play.
 void RouteThroughRoomWhen(std::function<bool()> inRoom);
 
-/// While the application is paused no frames run, and all sound must wait with them.
-void Suspend(bool suspended);
-
 /// Reports an id that names no item, or whose files are missing or damaged.
 void Lint(std::string_view id);
 void LintAll();

@@ -67,7 +67,7 @@ void Mixer::Stop(VoiceId id, float fadeOut) {
 void Mixer::Render(std::span<std::int16_t> out) {
     m_Dry.assign(out.size() / 2, Vec2(0));
     m_ToEcho.assign(m_Dry.size(), 0);
-    if (!m_Suspended) {
+    {
         const std::scoped_lock lock(m_Mutex);
         for (auto track = m_Tracks.begin(); track != m_Tracks.end();) {
             track = Add(track->second) ? std::next(track) : m_Tracks.erase(track);

@@ -38,7 +38,6 @@ public:
     VoiceId Start(std::shared_ptr<const SampleBuffer> buffer, const Recording& recording, const VoiceMix& mix);
     void Adjust(VoiceId id, const VoiceMix& mix);
     void Stop(VoiceId id, float fadeOut);
-    void Suspend(bool suspended) { m_Suspended = suspended; }
 
     /// Fills `out` with the next samples: left, right, left, right, ...
     void Render(std::span<std::int16_t> out);
@@ -59,7 +58,6 @@ private:
     /// Returns whether there is more of the track to come.
     bool Add(Track& track);
 
-    std::atomic<bool> m_Suspended = false;
     std::mutex m_Mutex;
     std::map<VoiceId, Track> m_Tracks;
     VoiceId m_LastId = 0;

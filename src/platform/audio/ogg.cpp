@@ -1,5 +1,6 @@
 #include "platform/audio/ogg.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -10,6 +11,7 @@ namespace {
 // A page is a fixed header, a table of segment sizes, and the segments.
 constexpr std::size_t kFlagsAt = 5;
 constexpr std::size_t kSamplesSoFarAt = 6;
+constexpr std::size_t kChecksumAt = 22;
 constexpr std::size_t kSegmentCountAt = 26;
 constexpr std::size_t kHeaderSize = 27;
 constexpr unsigned kLastPageFlag = 4;
@@ -29,13 +31,33 @@ std::uint64_t LittleEndian(std::string_view bytes) {
     return value;
 }
 
+constexpr auto kChecksumTable = [] {
+    constexpr std::uint32_t kPolynomial = 0x04c11db7;
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
+        table[byte] = byte << 24;
+        for (int bit = 0; bit < 8; ++bit) table[byte] = table[byte] << 1 ^ (table[byte] >> 31 ? kPolynomial : 0);
+    }
+    return table;
+}();
+
+/// The checksum covers the whole page, with zeros in its own place.
+bool IsIntact(std::string_view page) {
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        const std::uint8_t byte = i >= kChecksumAt && i < kSegmentCountAt ? 0 : page[i];
+        sum = sum << 8 ^ kChecksumTable[sum >> 24 ^ byte];
+    }
+    return sum == LittleEndian(page.substr(kChecksumAt, sizeof sum));
+}
+
 std::optional<Page> TakePage(std::string_view& rest) {
     if (rest.size() < kHeaderSize || !rest.starts_with("OggS")) return {};
     const std::size_t segments = std::uint8_t(rest[kSegmentCountAt]);
     const std::size_t bodyAt = kHeaderSize + segments;
     std::size_t bodySize = 0;
     for (const char size : rest.substr(kHeaderSize, segments)) bodySize += std::uint8_t(size);
-    if (rest.size() < bodyAt + bodySize) return {};
+    if (rest.size() < bodyAt + bodySize || !IsIntact(rest.substr(0, bodyAt + bodySize))) return {};
 
     const Page page{rest.substr(0, kHeaderSize), rest.substr(bodyAt, bodySize)};
     rest.remove_prefix(bodyAt + bodySize);

@@ -4,5 +4,5 @@
 #include <optional>
 #include <string>
 
-/// The length in seconds of an Ogg Vorbis file, from its page headers; nothing if it is cut short or is no such file.
+/// The length in seconds of an Ogg Vorbis file, from its page headers; nothing if it is damaged or is no such file.
 std::optional<float> OggDuration(const std::string& path);

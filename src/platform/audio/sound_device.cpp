@@ -46,7 +46,6 @@ public:
     }
     void Adjust(VoiceId id, const VoiceMix& mix) override { m_Mixer.Adjust(id, mix); }
     void Stop(VoiceId id, float fadeOut) override { m_Mixer.Stop(id, fadeOut); }
-    void Suspend(bool suspended) override { m_Mixer.Suspend(suspended); }
 
     void Update() override {
         for (auto& [path, loaded] : m_Loaded) {

@@ -28,11 +28,7 @@ SoundItem* SoundLibrary::Item(std::string_view id) {
             return nullptr;
         }
         known = m_Items.emplace(id, std::nullopt).first;
-        try {
-            known->second = ReadItem(entry);
-        } catch (const ContentFault& fault) {
-            ReportFault(fault);
-        }
+        ReportingFaults([&] { known->second = ReadItem(entry); });
     }
     return known->second ? &*known->second : nullptr;
 }
@@ -41,6 +37,7 @@ SoundItem SoundLibrary::ReadItem(const Data& entry) {
     auto item = ReadOr<SoundItem>(entry);
     if (item.file.empty()) entry.Fail("a sound needs a file");
     if (!(item.pitch > 0 && item.range > 0)) entry.Fail("a sound's pitch and range must be above 0");
+    if (!(item.vary >= 0 && item.vary < 1)) entry.Fail("a sound varies by a fraction of its pitch, below 1");
     if (item.limit <= 0) item.limit = item.loop ? 1 : kOneShotLimit;
     for (const std::string& name : item.file) item.files.push_back(FindSoundFile(entry, name));
     item.group = Category(item.category);

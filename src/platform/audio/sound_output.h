@@ -44,8 +44,6 @@ public:
     virtual VoiceId Start(const Recording&, const VoiceMix&) { return 0; }
     virtual void Adjust(VoiceId, const VoiceMix&) {}
     virtual void Stop(VoiceId, float /*fadeOut*/) {}
-    /// Holds every voice where it is.
-    virtual void Suspend(bool) {}
     /// Called once a frame.
     virtual void Update() {}
 };

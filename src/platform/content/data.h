@@ -40,6 +40,8 @@ public:
     /// Nothing counts as an empty list, and as an empty map.
     std::span<const Data> Items() const;
     std::span<const Entry> Entries() const;
+    /// The same as `Items`, where a lone item may leave out the brackets.
+    std::span<const Data> ItemsOrLone() const { return m_Node && !IsList() ? std::span(this, 1) : Items(); }
     /// The value under `key`, or nothing.
     const Data& operator[](std::string_view key) const;
     /// The entry under `key`, even if its value is nothing; otherwise null.

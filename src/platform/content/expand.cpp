@@ -128,6 +128,17 @@ Data Concatenate(const Data& first, const Data& second) {
 
 }  // namespace
 
+void LoadOrReport(int depth, Action action) {
+    try {
+        action();
+    } catch (const CycleFault& fault) {
+        if (depth > 0) throw;
+        ReportFault(fault);
+    } catch (const ContentFault& fault) {
+        ReportFault(fault);
+    }
+}
+
 Data Substitute(const Data& body, const Data& values) {
     return Filler(values).Fill(body).value_or(Data());
 }
@@ -157,7 +168,7 @@ Data Expand(const Data& data, std::string_view kind, int depth) {
     if (!data.IsMap() || !data["use"]) return data;
 
     const Data& name = data["use"];
-    if (depth > kDeepestNesting) name.Fail("\"{}\" uses itself", name.Text());
+    if (depth > kDeepestNesting) throw CycleFault(name.Where(), fmt::format("\"{}\" uses itself", name.Text()));
     const Data entry = Content::Find(kind, name.Text());
     if (!entry) name.Fail("there is no \"{}\" among the {}", name.Text(), kind);
 

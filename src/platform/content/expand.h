@@ -4,9 +4,19 @@
 #include <string_view>
 
 #include "platform/content/data.h"
+#include "platform/scene/callback.h"
 
 /// Nesting deeper than this can only be something that uses itself.
 inline constexpr int kDeepestNesting = 64;
+
+/// Something uses or includes itself.
+struct CycleFault : ContentFault {
+    using ContentFault::ContentFault;
+};
+
+/// Runs `action` and reports its fault, so that loading goes on with the next item. But a cycle is passed on to where
+/// it was entered, at depth 0: going on past it inside, one with two branches would take for ever.
+void LoadOrReport(int depth, Action action);
 
 /// If `data` is a map with `use: name`, the entry of that kind and name with its parameters filled in and the map's
 /// other keys laid over it; otherwise `data` itself. An entry may keep what it stands for under `body`, which can

@@ -76,8 +76,7 @@ void Read(const Data& data, Ref<T>& value, Object* scope) {
 template <class T>
 void Read(const Data& data, std::vector<T>& list, Object* scope = nullptr) {
     list.clear();
-    const bool lone = data && !data.IsList();
-    for (const Data& item : lone ? std::span(&data, 1) : data.Items()) Read(item, list.emplace_back(), scope);
+    for (const Data& item : data.ItemsOrLone()) Read(item, list.emplace_back(), scope);
 }
 
 template <class T>

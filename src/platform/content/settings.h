@@ -16,12 +16,13 @@ public:
     void VisitMethods(Visitor&) {}
 };
 
-/// The members that content may set, besides those of `Base`. Goes in the public part of a class.
+/// The members that content may set, besides those of `Base`. A bare value sets the first that is listed here.
+/// Goes in the public part of a class.
 #define SETTINGS(Base, ...)                 \
     template <class Visitor>                \
     void VisitSettings(Visitor& visitor) {  \
-        Base::VisitSettings(visitor);       \
         visitor(#__VA_ARGS__, __VA_ARGS__); \
+        Base::VisitSettings(visitor);       \
     }
 
 /// The members of a plain struct that content writes as a map.

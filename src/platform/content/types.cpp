@@ -1,8 +1,7 @@
 #include "platform/content/types.h"
 
 std::span<const Data> MethodCaller::Arguments(std::size_t expected) const {
-    const bool lone = arguments && !arguments.IsList();
-    const std::span<const Data> given = lone ? std::span(&arguments, 1) : arguments.Items();
+    const std::span<const Data> given = arguments.ItemsOrLone();
     if (given.size() != expected) arguments.Fail("{} takes {} arguments, not {}", name, expected, given.size());
     return given;
 }

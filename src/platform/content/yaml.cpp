@@ -4,12 +4,12 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "platform/content/data.h"
+#include "platform/storage/files.h"
 
 namespace {
 
@@ -109,9 +109,7 @@ Data Data::Parse(const std::string& yaml, std::string_view fileName) {
 }
 
 Data Data::ParseFile(const std::string& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) throw ContentFault({KeepName(path), 1}, "the file cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) throw ContentFault({KeepName(path), 1}, "the file cannot be read");
+    return Parse(*text, path);
 }

@@ -5,15 +5,14 @@
 
 LayerMatrix::LayerMatrix() {
     m_Meets.fill(LayerMask::All().Bits());
-    for (const auto& [name, rules] : Content::All("layers")) {
-        try {
+    for (const Data::Entry& entry : Content::All("layers")) {
+        ReportingFaults([&] {
+            const auto& [name, rules] = entry;
             rules.AllowOnly({"only", "ignores"});
             const Layer layer(name.Text());
             KeepApart(layer, ~ReadOr(rules["only"], LayerMask::All()));
             KeepApart(layer, ReadOr<LayerMask>(rules["ignores"]));
-        } catch (const ContentFault& fault) {
-            ReportFault(fault);
-        }
+        });
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/content/content.h"
 #include "platform/scene/service.h"
 #include "platform/storage/files.h"
+#include "platform/storage/xml_element.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ std::optional<Art> Art::Parse(std::string bytes) {
         art.m_Bitmap = std::move(*bitmap);
         return art;
     }
+    // The rasteriser draws what it can of a damaged file, and never complains.
+    if (!XmlElement::Parse(bytes)) return std::nullopt;
     const size_t root = bytes.find("<svg");
     const size_t rootEnd = bytes.find('>', root);
     if (rootEnd == bytes.npos || bytes.find("</svg>", rootEnd) == bytes.npos) return std::nullopt;

@@ -16,7 +16,10 @@ void Sprite::DrawTiles(DrawList& list, const Art& picture, const Rect& area) con
     if (!list.InSight(area.Scaled(Flip()))) return;
     // From the top left, so that a cropped row is at the bottom, away from where the heroes walk.
     const Vec2 step = picture.WorldBounds().Size();
-    const glm::ivec2 count = glm::ceil(area.Size() / step - 0.001f);
+    const Vec2 count = glm::ceil(area.Size() / step - 0.001f);
+    constexpr float kMostTiles = 20000;
+    if (std::max(count.x, 1.f) * std::max(count.y, 1.f) > kMostTiles)
+        ThrowFault("\"{}\" is too small to tile so large a sprite", art);
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
             const Vec2 corner(area.min.x + column * step.x, area.max.y - (row + 1) * step.y);

@@ -7,7 +7,6 @@
 #include <optional>
 #include <thread>
 
-#include "platform/audio/audio.h"
 #include "platform/host/host.h"
 #include "platform/render/painter.h"
 #include "platform/render/screen.h"
@@ -44,6 +43,11 @@ std::optional<Key> KeyAt(SDL_Scancode place) {
         case SDL_SCANCODE_S: return Key::Down;
         default: return std::nullopt;
     }
+}
+
+bool IsPress(const SDL_Event& event) {
+    return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN ||
+           (event.type == SDL_KEYDOWN && !event.key.repeat);
 }
 
 /// From fractions of the window, measured from its top left.
@@ -93,9 +97,12 @@ void Window::Run() {
     Clock::time_point due = Clock::now();
     while (!m_World.QuitRequested()) {
         std::this_thread::sleep_until(due);
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            Handle(event);
+            // The rest waits for the next frame, so that logic which looks once a frame sees even the briefest press.
+            if (IsPress(event)) break;
+        }
         Screen::Resize(m_Painter->Size());
-        Audio::Suspend(Use<Host>().IsPaused());
         Use<Host>().keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 
         // Game time keeps up with the clock by running frames that are not shown.

@@ -8,6 +8,9 @@ namespace Time {
 /// Every frame, and every physics step, is this long whatever the display does.
 inline constexpr float kFrame = 1.0f / 60;
 
+/// Game time is a sum of floats. Allowing this much keeps a wait of whole frames from gaining one by rounding.
+inline constexpr double kSlack = 1e-5;
+
 /// The game time that this frame lasts: `kFrame` at the time scale the frame began with.
 float Delta();
 /// Seconds of game time since launch.

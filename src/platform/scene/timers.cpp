@@ -4,15 +4,12 @@
 
 namespace {
 
-/// Keeps a wait of a whole number of frames from gaining one by rounding.
-constexpr double kSlack = 1e-5;
-
 bool IsAlive(const Ref<Component>& owner) {
     return owner && !owner->IsDestroyed();
 }
 
 bool IsDue(std::int64_t waitingSince, double due, double now) {
-    return waitingSince < Time::FrameCount() && now + kSlack >= due;
+    return waitingSince < Time::FrameCount() && now + Time::kSlack >= due;
 }
 
 double NowBy(Pause::Until until) {

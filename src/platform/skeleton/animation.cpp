@@ -14,11 +14,6 @@ using Channel = Animation::Channel;
 
 constexpr int kDeepestLayering = 16;
 
-std::span<const Data> LayersOf(const Data& motion) {
-    const Data& like = motion["like"];
-    return like && !like.IsList() ? std::span(&like, 1) : like.Items();
-}
-
 /// One motion or animation, and how the animation being read reuses it.
 struct Reuse {
     std::string_view name;
@@ -47,7 +42,7 @@ public:
     std::vector<Channel> channels;
 
     float LengthOf(const Reuse& layer) const {
-        const auto below = LayersOf(layer.data);
+        const auto below = layer.data["like"].ItemsOrLone();
         if (layer.data["length"] || below.empty()) return ReadLength(layer.data);
         const Data& first = below.front();
         return LengthOf(Below(layer, first)) * (first.IsMap() ? ReadOr(first["repeat"], 1.0f) : 1);
@@ -56,7 +51,7 @@ public:
     void Read(const Reuse& layer) {
         layer.data.AllowOnly({"like", "length", "fade", "ease", "bones", "slots", "events"});
         const float length = LengthOf(layer);
-        for (const Data& use : LayersOf(layer.data)) Read(Timed(Below(layer, use), use, length));
+        for (const Data& use : layer.data["like"].ItemsOrLone()) Read(Timed(Below(layer, use), use, length));
 
         for (const auto& [name, keys] : layer.data["bones"].Entries()) {
             const int bone = m_Rig.FindBone(layer.Renamed(name.Text()));
@@ -183,6 +178,7 @@ Animation ReadAnimation(const Rig& rig, std::string_view name, const Data& data)
     Animation animation{.length = reader.LengthOf(top),
                         .fade = ReadOr(data["fade"], Animation::kUsualFade),
                         .channels = std::move(reader.channels)};
+    if (!(animation.length >= kShortestLength)) data.Fail("a length is at least {} s", kShortestLength);
     for (const Keyframe& event : ReadEvents(data["events"], animation.length)) {
         animation.events.push_back({event.time, event.value.Text()});
     }

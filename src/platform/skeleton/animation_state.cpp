@@ -9,6 +9,8 @@ namespace {
 
 /// Handlers that set animations from one another's notifications are cut off at this depth.
 constexpr int kDeepestChain = 12;
+/// In seconds. Every loop on the way is notified, so an absurd time scale must not ask for millions of them.
+constexpr float kLongestUpdate = 60;
 
 }  // namespace
 
@@ -61,7 +63,7 @@ void AnimationState::End(int trackIndex) {
 
 void AnimationState::ForgetFinishedPoses() {
     for (Track& track : m_Tracks) {
-        if (track.stage == Stage::Idle || track.stage == Stage::Ending) track.shown = {};
+        if (track.IsOver()) track.shown = {};
         track.fade = 0;
     }
     ++m_Revision;
@@ -75,7 +77,7 @@ const std::string& AnimationState::Current(int trackIndex) const {
 }
 
 void AnimationState::Update(float seconds) {
-    seconds *= timeScale;
+    seconds = std::min(seconds * timeScale, kLongestUpdate);
     if (!(seconds > 0)) return;
     const std::uint64_t began = m_Revision;
     for (int i = 0; i < m_TracksUsed; ++i) {

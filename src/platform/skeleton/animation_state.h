@@ -81,6 +81,8 @@ private:
         std::uint64_t changedAt = 0;
         /// What `Current` answers while an observer hears of an animation that has already gone.
         const Animation* announced = nullptr;
+
+        bool IsOver() const { return stage == Stage::Idle || stage == Stage::Ending; }
     };
 
     struct Notice {

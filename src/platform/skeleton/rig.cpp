@@ -141,11 +141,7 @@ const Animation* Rig::FindAnimation(std::string_view animation) const {
     if (!data) return nullptr;
 
     Animation& read = m_Animations[std::string(animation)];
-    try {
-        read = ReadAnimation(*this, animation, data);
-    } catch (const ContentFault& fault) {
-        ReportFault(fault);
-    }
+    ReportingFaults([&] { read = ReadAnimation(*this, animation, data); });
     read.name = animation;
     return &read;
 }

@@ -28,7 +28,7 @@ void SkeletonPose::Refresh(const AnimationState& state, std::span<const DrivenAn
     std::array<const AnimationState::Track*, AnimationState::kTrackCount> order;
     std::ranges::transform(state.m_Tracks, order.begin(), [](const auto& track) { return &track; });
     std::ranges::sort(order, {}, [](const AnimationState::Track* track) {
-        const bool finished = track->stage != AnimationState::Stage::Playing && track->shown.animation;
+        const bool finished = track->IsOver() && track->shown.animation;
         return std::pair(finished ? track->changedAt : UINT64_MAX, track);
     });
     for (const AnimationState::Track* track : order) ApplyTrack(*track, crossFade);

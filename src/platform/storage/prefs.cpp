@@ -56,10 +56,6 @@ void Prefs::SetString(std::string_view key, std::string value) {
     m_Values.members.insert_or_assign(std::string(key), std::move(value));
 }
 
-void Prefs::Delete(std::string_view key) {
-    m_Values.members.erase(std::string(key));
-}
-
 bool Prefs::Save() {
     if (m_Values.members == m_OnDisk.members) return true;
     if (m_Blocked) {

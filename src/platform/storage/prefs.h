@@ -20,7 +20,6 @@ public:
 
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string value);
-    void Delete(std::string_view key);
     void DeleteAll() { m_Values = {}; }
 
     /// A save that fails is logged, leaves the old file whole, and is tried again by the next.

@@ -8,13 +8,6 @@
 #include "platform/trees/behaviour_tree.h"
 #include "platform/ui/tween.h"
 
-namespace {
-
-/// Game time is a sum of floats, and a wait of whole frames should not cost one more.
-constexpr double kTimeSlack = 1e-5;
-
-}  // namespace
-
 void Read(const Data& data, ObjectPath& value, Object* scope) {
     value = {data.Text(), FindNear(*scope, data.Text())};
 }
@@ -51,7 +44,7 @@ Ref<Component> ComponentPath::Lint(const Node& node) const {
 }
 
 Status WaitLeaf::Tick() {
-    if (!m_Waiting) m_Until = Time::Now() + seconds - kTimeSlack;
+    if (!m_Waiting) m_Until = Time::Now() + seconds - Time::kSlack;
     m_Waiting = Time::Now() < m_Until;
     return WaitFor(!m_Waiting);
 }
@@ -119,8 +112,7 @@ Status CallLeaf::Tick() {
 }
 
 Status SetLeaf::Tick() {
-    Component& target = component.Resolve(*this);
-    Use<Types>().Of(target)->SetAll(target, to, &Owner());
+    Use<Types>().Named(component.type)->SetAll(component.Resolve(*this), to, &Owner());
     return Status::Success;
 }
 

@@ -13,26 +13,29 @@ public:
     Origin usedAt;
 
     std::unique_ptr<Node> Build(const Data& written) const {
-        try {
-            if (written.IsMap() && written["use"]) {
-                return TreeBuilder{scope, depth + 1, written.Where()}.Build(Expand(written, "trees", depth));
-            }
-            if (written.IsList()) return BuildNamed(Data::MakeText("sequence", written.Where()), written, {});
-            if (written.IsText()) return BuildNamed(written, {}, {});
+        std::unique_ptr<Node> node;
+        LoadOrReport(depth, [&] { node = BuildWritten(written); });
+        if (node) return node;
 
-            const auto entries = written.Entries();
-            if (entries.empty()) written.Fail("a node is empty");
-            return BuildNamed(entries[0].key, entries[0].value, entries.subspan(1));
-        } catch (const ContentFault& fault) {
-            ReportFault(fault);
-            auto failure = std::make_unique<Selector>();
-            failure->origin = written.Where();
-            failure->m_Label = "a faulty node";
-            return failure;
-        }
+        node = std::make_unique<Selector>();
+        node->origin = written.Where();
+        node->m_Label = "a faulty node";
+        return node;
     }
 
 private:
+    std::unique_ptr<Node> BuildWritten(const Data& written) const {
+        if (written.IsMap() && written["use"]) {
+            return TreeBuilder{scope, depth + 1, written.Where()}.Build(Expand(written, "trees", depth));
+        }
+        if (written.IsList()) return BuildNamed(Data::MakeText("sequence", written.Where()), written, {});
+        if (written.IsText()) return BuildNamed(written, {}, {});
+
+        const auto entries = written.Entries();
+        if (entries.empty()) written.Fail("a node is empty");
+        return BuildNamed(entries[0].key, entries[0].value, entries.subspan(1));
+    }
+
     std::unique_ptr<Node> BuildNamed(const Data& name, const Data& value, std::span<const Data::Entry> more) const {
         std::unique_ptr<Node> node = Use<Types>().Make<Node>(name);
         const Type& type = *Use<Types>().Named(name.Text());
@@ -41,10 +44,7 @@ private:
         node->m_UsedAt = usedAt;
 
         if (auto* branch = dynamic_cast<Branch*>(node.get())) {
-            const bool lone = value && !value.IsList();
-            for (const Data& child : lone ? std::span(&value, 1) : value.Items()) {
-                branch->m_Children.push_back(Build(child));
-            }
+            for (const Data& child : value.ItemsOrLone()) branch->m_Children.push_back(Build(child));
         } else if (value) {
             ReadValue(*node, type, value);
         }

@@ -8,7 +8,7 @@
 #include "platform/scene/service.h"
 #include "platform/scene/signal.h"
 
-enum class Key { Escape, Left, Right, Up, Down, Count };
+enum class Key { Escape, Left, Right, Up, Down };
 enum class Axis { Horizontal, Vertical };
 
 struct Touch {
@@ -55,6 +55,7 @@ private:
         Key key;
         bool down;
     };
+    static constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Down) + 1;
     static constexpr std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
 
     void Apply(const Touch& touch);
@@ -64,5 +65,5 @@ private:
     std::vector<std::variant<Touch, Lift, KeyChange>> m_Fed;
     std::vector<Touch> m_Touches;
     Touch m_Current;
-    std::bitset<static_cast<std::size_t>(Key::Count)> m_Held, m_Released;
+    std::bitset<kKeyCount> m_Held, m_Released;
 };

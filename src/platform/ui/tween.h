@@ -77,7 +77,6 @@ protected:
 };
 
 /// Fades whatever is drawn at or below its object.
-/// it.
 class AlphaTween : public TweenOf<float> {
 public:
     AlphaTween() : TweenOf(0, 1) {}

@@ -78,8 +78,11 @@ TEST_F(ClipPlayerTest, BadClipsAreReportedAndChangeNothing) {
     player.Play("tick");
     player.Play("broken");
     player.Play("missing");
+    world.Define("clips", "misspelt: {objects: {.: {ClipPlayer.autoplay: true}}}");
+    player.Play("misspelt");
     EXPECT_TRUE(player.IsPlaying("tick"));
-    EXPECT_THAT(world.TakeFaults(), ElementsAre(HasSubstr("Nowhere"), HasSubstr("unknown clip")));
+    EXPECT_THAT(world.TakeFaults(),
+                ElementsAre(HasSubstr("Nowhere"), HasSubstr("unknown clip"), HasSubstr("autoplay")));
 }
 
 TEST(Keys, SmoothKeysNeverOvershootAndCyclesRunThroughTheirSeam) {

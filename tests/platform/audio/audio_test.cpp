@@ -119,16 +119,17 @@ TEST_F(AudioTest, EverySoundOfTheGameCanBePlayed) {
 
 TEST(AudioFaults, UnknownAndDamagedSoundsAreNamedAndPlayNothing) {
     const TemporaryFolder content;
-    content.Write("test/audio/cut.ogg",
-                  ReadWholeFile(SourceFolder() + "/content/shared/audio/gust.ogg")->substr(0, 6000));
-    content.Write("test/sounds.yaml", "{cut: {file: cut}, lost: {file: nowhere}}");
+    std::string whole = *ReadWholeFile(SourceFolder() + "/content/shared/audio/gust.ogg");
+    content.Write("test/audio/cut.ogg", whole.substr(0, 6000));
+    content.Write("test/audio/smudged.ogg", whole.replace(6000, 4, "oops"));
+    content.Write("test/sounds.yaml", "{cut: {file: cut}, smudged: {file: smudged}, lost: {file: nowhere}}");
     TestWorld world({content.Path()});
-    for (const char* id : {"cut", "lost", "nobody", ""}) {
+    for (const char* id : {"cut", "smudged", "lost", "nobody", ""}) {
         Audio::Play(id);
         EXPECT_FALSE(Audio::IsPlaying(id));
     }
-    EXPECT_THAT(world.TakeFaults(), ElementsAre(HasSubstr("cut.ogg is damaged"), HasSubstr("nowhere.ogg"),
-                                                HasSubstr("unknown sound \"nobody\"")));
+    EXPECT_THAT(world.TakeFaults(), ElementsAre(HasSubstr("cut.ogg is damaged"), HasSubstr("smudged.ogg is damaged"),
+                                                HasSubstr("nowhere.ogg"), HasSubstr("unknown sound \"nobody\"")));
 }
 
 TEST(SoundDevice, WithoutOneTheGamePlaysSilently) {

@@ -77,6 +77,13 @@ wide: {use: crate, width: 5, override: {Core: {Gadget: 3}}})");
     EXPECT_THAT(children, ElementsAre("Core", "Rope", "Tag"));
 }
 
+TEST(Content, AFaultyChildIsLeftOutAlone) {
+    TestWorld world;
+    world.Build("[{name: Shelf, children: [{use: missing}, {name: Jar}]}]");
+    EXPECT_TRUE(Find("Shelf/Jar"));
+    EXPECT_THAT(world.TakeFaults(), ElementsAre(testing::HasSubstr("missing")));
+}
+
 TEST(Content, EveryMistakeNamesItsFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"- {name: a, at: [1, 2}", "scene.yaml:2: illegal flow end"},

@@ -139,8 +139,32 @@ TEST_F(Trees, LeavesActOnTheScene) {
     EXPECT_FALSE(Find("Hook")->IsActive());
 }
 
+TEST_F(Trees, ClipsAndTweensAreWaitedForOnlyIfAsked) {
+    world.Define("clips",
+                 "{rise: {length: 0.05, objects: {.: {y: [0, 2]}}}, sink: {length: 9, objects: {.: {y: -1}}}}");
+    world.Build(R"(
+- {name: Lift, ClipPlayer: rise}
+- {name: Door, PositionTween: {to: [6, 0], duration: 0.05, enabled: false}}
+- name: Tree
+  BehaviourTree:
+    - {clip: Lift, wait: true}
+    - p: aS
+    - {tween: Door.PositionTween, wait: true}
+    - p: bS
+    - {clip: Lift, name: sink}
+    - {tween: Door.PositionTween, reverse: true}
+    - p: cS
+)");
+    EXPECT_EQ(Play(6), "...a...");
+    EXPECT_EQ(Find("Lift")->Position().y, 2);
+    EXPECT_EQ(Find("Door")->Position().x, 6);
+    EXPECT_EQ(Play(3), "bc...");
+    EXPECT_EQ(Find("Lift")->Position().y, -1);
+    EXPECT_EQ(Find("Door")->Position().x, 0);
+}
+
 TEST_F(Trees, AFaultyNodeFailsAndIsNamedByItsLine) {
-    world.Define("trees", "loop: {body: [{use: loop}]}");
+    world.Define("trees", "loop: {body: [{use: loop}, {use: loop}]}");
     world.Build(R"(
 - name: Tree
   BehaviourTree:

@@ -160,6 +160,7 @@ TEST_F(Heroes, DDLeapsExactlyOntoHisTarget) {
     EXPECT_EQ(Vec2(dd->Position()), Vec2(-1, 0.2f));
     Tell("{DDJumpToTarget: {target: [3, 9, 0]}}");
     EXPECT_THAT(world.TakeFaults(), ElementsAre(testing::HasSubstr("cannot leap")));
+    EXPECT_EQ(Vec2(dd->Position()), Vec2(3, 9));
 }
 
 TEST_F(Heroes, DDsLeapIsFlownEvenUpwardAndEndsOnTheFloorWithoutATarget) {
@@ -308,5 +309,20 @@ TEST_F(Ladder, JumpDownPlaysNothingUntilItIsASlide) {
     Joypad().y = -1;
     EXPECT_NEAR(Climb("JumpDown"), 2.0f / 3 * 60, 3);
     EXPECT_EQ(Rung(), 0);
+    EXPECT_FALSE(kyo->WhetherClimbLadder());
+}
+
+TEST_F(Ladder, ASlideBegunDuringAStepUpEndsTheStep) {
+    world.Build("- {name: Step, BehaviourTree: [{ClimbLadder: {climbType: Up, entrances: {trigger: 20, ladder: Ladder0}}}]}");
+    ASSERT_TRUE(world.RunUntil([&] { return kyo->Position().y > 0.1f; }));
+
+    Joypad().jump = true;
+    Joypad().y = -1;
+    world.Run();
+    Joypad().jump = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        world.Run();
+        ASSERT_LT(kyo->Position().y, 0.3f);
+    }
     EXPECT_FALSE(kyo->WhetherClimbLadder());
 }

@@ -1,0 +1,58 @@
+#include "chapters/ch00_02/town/kyo02.h"
+#include "chapters/ch00_02/town/lift.h"
+#include "chapters/ch00_02/town/town_ids.h"
+#include "chapters/ch00_02/town/town_steps.h"
+#include "chapters/ch00_02/town/seesaw.h"
+#include "chapters/stage.h"
+#include "platform/storage/prefs.h"
+
+namespace {
+
+/// The town, resumed at the square.
+class Square : public Stage {
+protected:
+    Square() {
+        Use<Prefs>().SetInt("SavePoint", Town::Checkpoints::kPastBridge);
+        world.Load("Scene_02");
+        world.Run(10);
+        kyo = KyoCharacter::Get();
+        dd = DDCharacter::Get();
+    }
+};
+
+}  // namespace
+
+TEST_F(Square, ALeapToTheRoadLeavesTheSeesawAloneAfterOneThatTippedIt) {
+    Tell("{SetFollowTarget: {followObjectID: 2}}");
+    dd->Owner().SetPosition({295, 6.7f, 0});
+    Tell("{DDJumpToTarget: {target: [298.74, 4.23, 0], SeesawChangeState: touch_left_short}}");
+    ASSERT_TRUE(world.RunUntil([] { return !Town::Seesaw().right; }));
+    Tell("{use: play, who: 12, animation: touch_right}");
+
+    dd->Owner().SetPosition({285, 6.7f, 0});
+    Tell("DDJumpToTarget");
+    world.RunSeconds(1);
+    EXPECT_TRUE(Town::Seesaw().right);
+}
+
+TEST_F(Square, TheBulbDoesNotPassForWhatKyoCarriedBefore) {
+    KYO_Character02::Get()->pickUpItemTriggerID = Town::Zone::kEye;
+    Tell("{use: act, animation: KYO_pickuplight}");
+    ASSERT_TRUE(kyo->holdTinyObject);
+    EXPECT_EQ(KYO_Character02::Get()->pickUpItemTriggerID, 0);
+}
+
+TEST_F(Square, DDReachesTheSeesawFromBetweenTheBoundsOnceItIsFree) {
+    LiftController& lift = *LiftController::Get();
+    const auto reachesFrom = [&](float x) {
+        lift.Owner().SetX(x);
+        return lift.CanJumpToSeesaw();
+    };
+    EXPECT_FALSE(reachesFrom(lift.canJumpToSeesawMiddlePoint));
+
+    lift.robotPlay = false;
+    EXPECT_TRUE(reachesFrom(lift.canJumpToSeesawLeftPoint));
+    EXPECT_TRUE(reachesFrom(lift.canJumpToSeesawRightPoint));
+    EXPECT_FALSE(reachesFrom(lift.canJumpToSeesawLeftPoint - 0.01f));
+    EXPECT_FALSE(reachesFrom(lift.canJumpToSeesawRightPoint + 0.01f));
+}

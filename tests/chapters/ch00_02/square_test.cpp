@@ -1,8 +1,8 @@
 #include "chapters/ch00_02/town/kyo02.h"
 #include "chapters/ch00_02/town/lift.h"
+#include "chapters/ch00_02/town/seesaw.h"
 #include "chapters/ch00_02/town/town_ids.h"
 #include "chapters/ch00_02/town/town_steps.h"
-#include "chapters/ch00_02/town/seesaw.h"
 #include "chapters/stage.h"
 #include "platform/storage/prefs.h"
 

@@ -313,7 +313,8 @@ TEST_F(Ladder, JumpDownPlaysNothingUntilItIsASlide) {
 }
 
 TEST_F(Ladder, ASlideBegunDuringAStepUpEndsTheStep) {
-    world.Build("- {name: Step, BehaviourTree: [{ClimbLadder: {climbType: Up, entrances: {trigger: 20, ladder: Ladder0}}}]}");
+    world.Build(
+        "- {name: Step, BehaviourTree: [{ClimbLadder: {climbType: Up, entrances: {trigger: 20, ladder: Ladder0}}}]}");
     ASSERT_TRUE(world.RunUntil([&] { return kyo->Position().y > 0.1f; }));
 
     Joypad().jump = true;

@@ -4,6 +4,8 @@
 #include "chapters/ch00_02/prologue/register.h"
 #include "chapters/ch00_02/shop/register.h"
 #include "chapters/ch00_02/town/register.h"
+#include "chapters/ch06/register.h"
+#include "core/menus/register.h"
 #include "chapters/common/register.h"
 #include "core/register.h"
 #include "heroes/register.h"
@@ -34,6 +36,7 @@ void RegisterGame() {
     RegisterAnimation(types);
     RegisterTrees(types);
     RegisterCore(types);
+    RegisterMenus(types);
     RegisterInteraction(types);
     RegisterHeroes(types);
     RegisterCamera(types);
@@ -42,6 +45,7 @@ void RegisterGame() {
     RegisterPrologue(types);
     RegisterTown(types);
     RegisterShop(types);
+    RegisterWhaleShip(types);
     RegisterSound(types);
     RegisterInterface(types);
 }

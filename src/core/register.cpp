@@ -1,6 +1,5 @@
 #include "core/register.h"
 
-#include "core/language_controller.h"
 #include "core/load_asyn_object.h"
 #include "core/loading.h"
 #include "core/localization.h"
@@ -9,11 +8,10 @@
 #include "platform/content/types.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite_widget.h"
-#include "platform/ui/tween.h"
 
 void RegisterCore(Types& types) {
     types.Add<LanguageType, LocalizationText, LocalizeProcess>();
     types.Add<LoadAsynObject, LoadObject, LoadObjectByPath, UnLoadAsset, TriggerLoadObject>();
     types.Add<SceneSplash, SplashAction>();
-    types.Add<PlatformAsync, LanguageController, ProcessLanguageButton, ChooseLanguage>();
+    types.Add<PlatformAsync>();
 }

@@ -1,9 +1,12 @@
 #include "interface/register.h"
 
-#include "core/language_controller.h"
+#include "core/menus/language_controller.h"
 #include "interface/click_sound.h"
 #include "interface/dialogue_controller.h"
 #include "interface/dialogue_nodes.h"
+#include "interface/common_dialog.h"
+#include "interface/end_scene_controller.h"
+#include "platform/ui/label.h"
 #include "interface/hint_mgr.h"
 #include "interface/hud_nodes.h"
 #include "interface/introduction_trigger.h"
@@ -30,5 +33,6 @@ void RegisterInterface(Types& types) {
     types.Add<UI_ThrowController, IOSPickUp, IOSThrowAway, CharacterThrowAway>();
     types.Add<UI_SettingController, UI_OpenMenuController, UI_DetailController, UI_HintController, UI_CloseHint>();
     types.Add<StartHint, CompleteHint>();
+    types.Add<CommonDialog, EndSceneController>();
     types.Add<ThirdTouchMgr, UI_ThirdTouchController, UI_CloseLetter, ResetScrollViewPosition>();
 }

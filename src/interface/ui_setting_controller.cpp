@@ -1,6 +1,6 @@
 #include "interface/ui_setting_controller.h"
 
-#include "core/language_controller.h"
+#include "core/menus/language_controller.h"
 #include "core/platform_async.h"
 #include "core/scene_controller.h"
 #include "core/scene_splash.h"

@@ -35,8 +35,6 @@ def write_video(path, seconds, draw, sounds=(), size=(1280, 720)):
     `draw(t)` gives the SVG elements of the picture at `t` seconds, on a canvas of 1920 x 1080.
     `sounds` are (start in seconds, file name in content/shared/audio); the track fades out at the end.
     """
-    path = CONTENT / path
-    path.parent.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as frames:
 
         def render(index):
@@ -46,10 +44,17 @@ def write_video(path, seconds, draw, sounds=(), size=(1280, 720)):
 
         with ThreadPoolExecutor(4) as pool:
             list(pool.map(render, range(round(seconds * FRAME_RATE))))
-        pictures = ["-framerate", str(FRAME_RATE), "-i", f"{frames}/%d.png"]
-        encoding = ["-c:v", "libx264", "-tune", "animation", "-crf", "24", "-pix_fmt", "yuv420p", "-fflags", "+bitexact"]
-        command = ["ffmpeg", "-v", "error", "-y", *pictures, *_sound_track(sounds, seconds), *encoding]
-        subprocess.run([*command, "-t", str(seconds), str(path)], check=True)
+        encode(path, seconds, frames, sounds)
+
+
+def encode(path, seconds, frames, sounds=()):
+    """Writes `path` (relative to content/) from the pictures 0.png, 1.png, ... in the folder `frames`."""
+    path = CONTENT / path
+    path.parent.mkdir(parents=True, exist_ok=True)
+    pictures = ["-framerate", str(FRAME_RATE), "-i", f"{frames}/%d.png"]
+    encoding = ["-c:v", "libx264", "-tune", "animation", "-crf", "24", "-pix_fmt", "yuv420p", "-fflags", "+bitexact"]
+    command = ["ffmpeg", "-v", "error", "-y", *pictures, *_sound_track(sounds, seconds), *encoding]
+    subprocess.run([*command, "-t", str(seconds), str(path)], check=True)
 
 
 def _sound_track(sounds, seconds):

@@ -86,8 +86,7 @@ std::vector<Object*> AllObjects() {
 }
 
 bool ReachedReservedScene() {
-    const Scenes::Entry* requested = Use<Scenes>().Find(Use<Scenes>().LastRequested());
-    return requested && requested->file.empty();
+    return Use<Scenes>().IsReserved(Use<Scenes>().LastRequested());
 }
 
 std::string SceneReached() {

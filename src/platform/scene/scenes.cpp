@@ -39,6 +39,11 @@ const Scenes::Entry* Scenes::Find(std::string_view name) const {
     return entry == m_List.end() ? nullptr : &*entry;
 }
 
+bool Scenes::IsReserved(std::string_view name) const {
+    const Entry* entry = Find(name);
+    return entry && entry->file.empty();
+}
+
 void Scenes::Request(const Entry* entry) {
     if (!entry) {
         ReportFault("unknown scene \"{}\"", m_LastRequested);

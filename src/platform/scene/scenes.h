@@ -26,6 +26,8 @@ public:
 
     const std::vector<Entry>& List() const { return m_List; }
     const Entry* Find(std::string_view name) const;
+    /// Whether it is listed, but not in this version of the game.
+    bool IsReserved(std::string_view name) const;
     const std::string& Current() const { return m_Current; }
     /// What was last asked for, whether or not it could be loaded.
     const std::string& LastRequested() const { return m_LastRequested; }

@@ -1,4 +1,4 @@
-#include "core/language_controller.h"
+#include "core/menus/language_controller.h"
 
 #include "core/localization.h"
 #include "core/platform_async.h"

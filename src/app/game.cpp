@@ -25,7 +25,7 @@ void AddGameOptions(CLI::App& command, GameOptions& options) {
     command.add_option("--seed", options.world.seed, "The same seed and touches give the same run");
     command.add_option("--channel", options.host.channel, "The store that the game came from")->capture_default_str();
     command.add_flag("--debug", options.host.debug, "Switch the debug panel on");
-    command.add_flag("--fail-login", options.host.failLogin, "The store's login fails");
+    command.add_flag("--fail-login", options.host.failLogin, "The store's login fails, as many times as this is given");
     command.add_flag("--refuse-storage", options.host.refuseStorage, "The permission to save pictures is refused");
     command.add_flag("--no-host", options.host.absent, "There is no host application to answer the game");
 }

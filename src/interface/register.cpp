@@ -2,11 +2,10 @@
 
 #include "core/menus/language_controller.h"
 #include "interface/click_sound.h"
+#include "interface/common_dialog.h"
 #include "interface/dialogue_controller.h"
 #include "interface/dialogue_nodes.h"
-#include "interface/common_dialog.h"
 #include "interface/end_scene_controller.h"
-#include "platform/ui/label.h"
 #include "interface/hint_mgr.h"
 #include "interface/hud_nodes.h"
 #include "interface/introduction_trigger.h"
@@ -22,6 +21,7 @@
 #include "interface/ui_throw_controller.h"
 #include "platform/content/types.h"
 #include "platform/ui/click_area.h"
+#include "platform/ui/label.h"
 #include "platform/ui/sprite_widget.h"
 #include "platform/ui/tween.h"
 

@@ -84,7 +84,8 @@ void MainUIController::ShowBackground() {
 }
 
 void MainUIController::CompleteLoadBg() {
-    SceneSplash::Get()->StartSplash(SceneSplash::FadeMode::SceneStart2);
+    // Fading in would replace the fade of a player who has chosen already, and leave the menu locked.
+    if (!m_Lock) SceneSplash::Get()->StartSplash(SceneSplash::FadeMode::SceneStart2);
 }
 
 void MainUIController::ContinueGame() {

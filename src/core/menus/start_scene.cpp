@@ -45,7 +45,8 @@ void StartScene::OnStart() {
         splashVideo = splashTf->Child("Video")->Child(Edition())->Get<VideoPlayer>();
         splashVideo->ended.Subscribe(*this, &StartScene::SplashVideoReached);
     }
-    PlatformAsync::RegisterNativeCallback(kLoginResult, [this](const std::string& data) { OnChannelLoginResult(data); });
+    PlatformAsync::RegisterNativeCallback(kLoginResult,
+                                          [this](const std::string& data) { OnChannelLoginResult(data); });
     CheckCADPA();
     ProcessLanguage();
     ProcessService();

@@ -51,7 +51,8 @@ Host::Answer Host::Call(std::string_view method, const std::string& argument) {
     if (method == "checkDebug" || method == "checkDebugTime") return {options.debug ? "1" : "0"};
 
     if (method == "channelLogin") {
-        Reply("OnChannelLoginResult", !options.failLogin);
+        Reply("OnChannelLoginResult", options.failLogin <= 0);
+        if (options.failLogin > 0) --options.failLogin;
     } else if (method == "checkExternalStoragePermission") {
         Reply("OnCheckExternalStoragePermissionResult", !options.refuseStorage);
     } else if (method == "ShowPrivacy") {

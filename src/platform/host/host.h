@@ -11,7 +11,8 @@
 struct HostOptions {
     std::string channel = "google";
     bool debug = false;
-    bool failLogin = false;
+    /// How many logins fail before one succeeds.
+    int failLogin = 0;
     bool refuseStorage = false;
     /// No host application at all: every bridge call fails.
     bool absent = false;

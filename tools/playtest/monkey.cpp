@@ -31,6 +31,13 @@ std::vector<Ref<ClickArea>> ReachableAreas() {
     return areas;
 }
 
+/// Whether a touch here would answer yes to quitting or to leaving the chapter, and so cut the run short.
+bool WouldLeave(Vec2 position) {
+    const Ref<Object> touched = TouchedAt(position);
+    const std::string path = touched ? touched->Path() : "";
+    return path.ends_with("QuitPage/Board/Confirm") || path.ends_with("ReturnPage/Board/Confirm");
+}
+
 /// Watches for what must never happen, whatever the player does.
 class Inspector {
 public:
@@ -118,6 +125,7 @@ private:
     void Tap(Vec2 position) { Stroke(position, position, 1 + Below(6), Touch::kLight); }
 
     void Stroke(Vec2 from, Vec2 to, int frames, float pressure) {
+        if (WouldLeave(from)) return;
         for (int frame = 0; frame < frames; ++frame) {
             Use<Input>().FeedTouch({kFinger, Lerp(from, to, float(frame) / frames), pressure});
             Wait(1);

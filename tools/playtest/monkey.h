@@ -7,6 +7,8 @@
 
 #include "app/game.h"
 
+class Session;
+
 struct MonkeyOptions {
     std::string scene;
     std::optional<int> savePoint;
@@ -15,3 +17,6 @@ struct MonkeyOptions {
 
 /// Returns whether the game stood up to it.
 bool PlayMonkey(const MonkeyOptions& options, const GameOptions& game, std::ostream& out);
+
+/// Plays on from wherever the game is. Whenever it quits or strays from that scene, it begins the scene again.
+void LetMonkeyLoose(Session& session, int frames);

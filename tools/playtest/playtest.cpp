@@ -17,10 +17,12 @@ int RunPlaytest(int argc, const char* const* argv, std::ostream& out) {
     AddGameOptions(command, game);
     command.add_flag("--verbose", verbose, "Show the game's whole log");
 
-    std::string file, shotsDir;
+    std::string file;
+    RouteOptions how;
     CLI::App& route = *command.add_subcommand("route", "Play a route");
     route.add_option("FILE", file, "The route")->required()->check(CLI::ExistingFile);
-    route.add_option("--shots", shotsDir, "Save a picture here at each shot step, and at a failure")->type_name("DIR");
+    route.add_option("--shots", how.shotsDir, "Save a picture here at each shot step, and at a failure")->type_name("DIR");
+    route.add_option("--monkey-at", how.monkeyAt, "Hand over to the monkey at this frame")->type_name("FRAME");
 
     MonkeyOptions mischief;
     CLI::App& monkey = *command.add_subcommand("monkey", "Tap, drag and hold at random");
@@ -36,7 +38,7 @@ int RunPlaytest(int argc, const char* const* argv, std::ostream& out) {
     if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) return *status;
     Log::SetLevel(verbose ? Log::Level::Info : lint ? Log::Level::Silent : Log::Level::Warning);
     try {
-        const bool passed = route    ? PlayRoute(file, game, shotsDir, out)
+        const bool passed = route    ? PlayRoute(file, game, how, out)
                             : monkey ? PlayMonkey(mischief, game, out)
                                      : LintContent(game, out);
         return passed ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,5 +1,6 @@
 #include "playtest/route.h"
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -9,11 +10,15 @@
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
+#include "playtest/monkey.h"
 #include "playtest/steps.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Long enough for the monkey to be found helpless.
+constexpr int kMonkeyTurnFrames = 3 * 60 * 60;
 
 void ReadHost(const Data& data, HostOptions& host) {
     data.AllowOnly({"channel", "debug", "failLogin", "refuseStorage", "absent", "locale"});
@@ -53,7 +58,7 @@ std::string FirstScene(const Data& start) {
 
 }  // namespace
 
-bool PlayRoute(const std::string& file, GameOptions options, const std::string& shotsDir, std::ostream& out) {
+bool PlayRoute(const std::string& file, GameOptions options, const RouteOptions& how, std::ostream& out) {
     const Data route = Data::ParseFile(file);
     if (!route.IsMap()) ThrowFault("{}: a route is a map with \"steps\"", file);
     route.AllowOnly({"prefs", "host", "screen", "fixtures", "start", "fragments", "steps"});
@@ -68,8 +73,13 @@ bool PlayRoute(const std::string& file, GameOptions options, const std::string& 
     for (const auto& [key, value] : route["prefs"].Entries()) Use<Prefs>().SetInt(key.Text(), value.Int());
 
     Player player(session);
-    player.shotsDir = shotsDir;
-    const bool played = session.Play(scene, out, [&] { steps(player); });
-    if (!played && !shotsDir.empty()) SaveShot(shotsDir, "failure");
+    player.shotsDir = how.shotsDir;
+    const bool played = session.Play(scene, out, [&] {
+        if (!how.monkeyAt) return steps(player);
+        const auto itIsTime = [&] { return session.Frames() >= *how.monkeyAt; };
+        player.Attempt(route["steps"], INFINITY, itIsTime, [&] { steps(player); });
+        LetMonkeyLoose(session, kMonkeyTurnFrames);
+    });
+    if (!played && !how.shotsDir.empty()) SaveShot(how.shotsDir, "failure");
     return played;
 }

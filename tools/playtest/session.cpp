@@ -41,11 +41,7 @@ double Session::WallSeconds() {
 bool Session::Play(const std::string& scene, std::ostream& out, Action player) {
     bool played = true;
     try {
-        Measure([&] {
-            Scenes::Load(scene);
-            Use<Scenes>().ChangeIfRequested();
-        });
-        RunFrame();
+        Open(scene);
         player();
     } catch (const PlayFailure& failure) {
         played = false;
@@ -55,9 +51,22 @@ bool Session::Play(const std::string& scene, std::ostream& out, Action player) {
     return played;
 }
 
+void Session::Relaunch() {
+    m_Game.emplace(m_Options);
+}
+
+void Session::Open(const std::string& scene) {
+    Measure([&] {
+        Scenes::Load(scene);
+        Use<Scenes>().ChangeIfRequested();
+    });
+    RunFrame();
+}
+
 void Session::RunFrame() {
     if (HasQuit()) throw PlayFailure("the game has quit");
-    Measure([&] { m_Game.RunFrame(); });
+    ++m_Frames;
+    Measure([&] { m_Game->RunFrame(); });
 }
 
 void Session::Measure(Action action) {
@@ -71,12 +80,12 @@ void Session::Measure(Action action) {
     } else {
         m_LongestLoadMilliseconds = std::max(m_LongestLoadMilliseconds, milliseconds);
     }
-    if (!m_Game.Faults().empty()) throw PlayFailure("content fault: " + m_Game.Faults().front());
+    if (!m_Game->Faults().empty()) throw PlayFailure("content fault: " + m_Game->Faults().front());
 }
 
 std::string Session::Situation() const {
-    std::string text = fmt::format("  frame {} in {}, seed {}, preferences {}\n", Time::FrameCount(),
-                                   Use<Scenes>().Current(), m_Game.Options().seed, Use<Prefs>().All().Text());
+    std::string text = fmt::format("  frame {} in {}, seed {}, preferences {}\n", m_Frames,
+                                   Use<Scenes>().Current(), Seed(), Use<Prefs>().All().Text());
     for (const std::string& line : DescribeHeroesAndPrompts()) text += "  " + line + '\n';
     for (const BehaviourTree* tree : AllOf<BehaviourTree>()) {
         for (const std::string& line : tree->RunningNodes()) text += "  " + line + '\n';
@@ -87,6 +96,6 @@ std::string Session::Situation() const {
 std::string Session::Summary() const {
     return fmt::format(
         R"({{"frames":{},"wall_s":{:.3f},"frame_p99_ms":{:.3f},"load_max_ms":{:.1f},"scene":"{}","prefs":{},"state_hash":"{:016x}"}})",
-        Time::FrameCount(), WallSeconds() - m_StartSeconds, Percentile99(m_FrameMilliseconds),
+        m_Frames, WallSeconds() - m_StartSeconds, Percentile99(m_FrameMilliseconds),
         m_LongestLoadMilliseconds, SceneReached(), Use<Prefs>().All().Text(), StateHash());
 }

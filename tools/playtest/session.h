@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,13 +16,20 @@ struct PlayFailure : std::runtime_error {
 /// A run of the game with no window, as fast as the machine goes, that stops at the first content fault.
 class Session {
 public:
-    explicit Session(const GameOptions& options) : m_Game(options) {}
+    explicit Session(const GameOptions& options) : m_Options(options), m_Game(options) {}
 
     /// Loads the scene and lets `player` run the frames. Reports a failure with what the game was doing, ends with a
     /// line of JSON either way, and returns whether all went well.
     bool Play(const std::string& scene, std::ostream& out, Action player);
+    /// Closes the game and starts it again, with no scene yet. The preferences are all that it keeps.
+    void Relaunch();
+    void Open(const std::string& scene);
     void RunFrame();
-    bool HasQuit() const { return m_Game.QuitRequested(); }
+
+    /// Counted over every launch.
+    int Frames() const { return m_Frames; }
+    std::uint64_t Seed() const { return m_Options.world.seed; }
+    bool HasQuit() const { return m_Game->QuitRequested(); }
 
 private:
     /// Where the heroes are, what is on offer and what the story waits for: the lines that go with a failure.
@@ -30,7 +38,9 @@ private:
     /// Runs something that may load a scene, and keeps its time.
     void Measure(Action action);
 
-    Game m_Game;
+    GameOptions m_Options;
+    std::optional<Game> m_Game;
+    int m_Frames = 0;
     std::vector<double> m_FrameMilliseconds;
     double m_LongestLoadMilliseconds = 0;
     double m_StartSeconds = WallSeconds();

@@ -108,6 +108,10 @@ std::string AnimationOf(int id) {
     return skeleton ? skeleton->State().Current(0) : "";
 }
 
+bool IsWalking() {
+    return IOSMoveController::Get() && IOSMoveController::Get()->IsMoving();
+}
+
 bool IsWalkingBarred() {
     return IOSMoveController::Get() && !IOSMoveController::Get()->WhetherMove();
 }
@@ -170,6 +174,12 @@ Aim AimAt(Object& object) {
     }
     const Ref<Object> cover = TouchedAt(centre);
     return {centre, object.Path() + (cover ? " is covered by " + cover->Path() : " is hidden: it is clipped")};
+}
+
+std::vector<Ref<ClickArea>> ReachableAreas() {
+    std::vector<Ref<ClickArea>> areas = ClickArea::All();
+    std::erase_if(areas, [](const Ref<ClickArea>& area) { return !AimAt(area->Owner()).obstacle.empty(); });
+    return areas;
 }
 
 Place::Place(const Data& data) : m_InWorld(data.IsMap()) {

@@ -8,6 +8,7 @@
 #include "platform/content/data.h"
 #include "platform/scene/component.h"
 
+class ClickArea;
 class UI_Interactive;
 
 /// Active or not, depth first.
@@ -34,6 +35,8 @@ Ref<Object> ObjectByID(int id);
 /// What a skeleton plays on its first track.
 std::string AnimationOf(int id);
 
+/// Whether the hero is on the way to where the player tapped.
+bool IsWalking();
 bool IsWalkingBarred();
 /// Why a tap would not make the hero walk.
 std::string ControlObstacle();
@@ -54,6 +57,8 @@ struct Aim {
 /// A widget must be in sight and be what the touch reaches; a thing in the world must be on the screen, under no
 /// button.
 Aim AimAt(Object& object);
+/// The areas that a finger can get at.
+std::vector<Ref<ClickArea>> ReachableAreas();
 
 /// Somewhere to touch, as a route writes it: an object's path, `[x, y]` in fractions of the screen from its bottom
 /// left, or `{world: [x, y, z]}`.

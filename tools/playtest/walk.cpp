@@ -16,11 +16,6 @@ constexpr int kFramesUntilBlocked = 240;
 constexpr float kNearEnough = 0.25f;
 constexpr float kLeastProgress = 0.05f;
 
-bool IsWalking() {
-    const Ref<IOSMoveController> walker = IOSMoveController::Get();
-    return walker && walker->IsMoving();
-}
-
 bool HasArrived() {
     const Ref<Character> hero = SceneController::Get().curCharacter;
     return !hero || std::abs(hero->Position().x - IOSMoveController::Get()->Target().x) <= kNearEnough;

@@ -21,7 +21,9 @@ int RunPlaytest(int argc, const char* const* argv, std::ostream& out) {
     RouteOptions how;
     CLI::App& route = *command.add_subcommand("route", "Play a route");
     route.add_option("FILE", file, "The route")->required()->check(CLI::ExistingFile);
-    route.add_option("--shots", how.shotsDir, "Save a picture here at each shot step, and at a failure")->type_name("DIR");
+    route.add_option("--shots", how.shotsDir, "Save a picture here at each shot step, and at a failure")
+        ->type_name("DIR");
+    route.add_flag("--window", how.inWindow, "Draw every frame in a window, and count the late ones");
     route.add_option("--monkey-at", how.monkeyAt, "Hand over to the monkey at this frame")->type_name("FRAME");
 
     MonkeyOptions mischief;
@@ -44,6 +46,9 @@ int RunPlaytest(int argc, const char* const* argv, std::ostream& out) {
         return passed ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const ContentFault& fault) {
         out << fault.origin.Prefix() << fault.what() << std::endl;
+        return kUsageError;
+    } catch (const std::runtime_error& error) {
+        out << error.what() << std::endl;
         return kUsageError;
     }
 }

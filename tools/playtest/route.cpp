@@ -72,6 +72,8 @@ bool PlayRoute(const std::string& file, GameOptions options, const RouteOptions&
     if (route["screen"]) Screen::Resize(ReadOr<Vec2>(route["screen"]));
     for (const auto& [key, value] : route["prefs"].Entries()) Use<Prefs>().SetInt(key.Text(), value.Int());
 
+    if (how.inWindow) session.OpenWindow();
+
     Player player(session);
     player.shotsDir = how.shotsDir;
     const bool played = session.Play(scene, out, [&] {

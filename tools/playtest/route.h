@@ -1,5 +1,5 @@
 #pragma once
-/// A play-through written down in a file, as docs/content.md describes.
+/// A route is a file of steps that plays the game as a player would. docs/content.md gives the syntax.
 
 #include <iosfwd>
 #include <optional>
@@ -12,7 +12,8 @@ struct RouteOptions {
     std::string shotsDir;
     /// The frame at which the monkey takes over, so that it also gets into the puzzles that it could never solve.
     std::optional<int> monkeyAt;
+    bool inWindow = false;
 };
 
-/// Returns whether it was played to its end. A route that makes no sense throws a content fault before it begins.
+/// Returns whether the route was played to its end. A malformed route throws a content fault before anything is played.
 bool PlayRoute(const std::string& file, GameOptions options, const RouteOptions& how, std::ostream& out);

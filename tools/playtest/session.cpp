@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ostream>
 
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/trees/behaviour_tree.h"
@@ -52,7 +53,12 @@ bool Session::Play(const std::string& scene, std::ostream& out, Action player) {
 }
 
 void Session::Relaunch() {
+    m_Window.reset();
     m_Game.emplace(m_Options);
+}
+
+void Session::OpenWindow() {
+    m_Window.emplace(*m_Game, "Cogmates", Screen::Size());
 }
 
 void Session::Open(const std::string& scene) {
@@ -66,7 +72,7 @@ void Session::Open(const std::string& scene) {
 void Session::RunFrame() {
     if (HasQuit()) throw PlayFailure("the game has quit");
     ++m_Frames;
-    Measure([&] { m_Game->RunFrame(); });
+    Measure([&] { m_Window ? m_Window->ShowFrame() : m_Game->RunFrame(); });
 }
 
 void Session::Measure(Action action) {
@@ -84,8 +90,8 @@ void Session::Measure(Action action) {
 }
 
 std::string Session::Situation() const {
-    std::string text = fmt::format("  frame {} in {}, seed {}, preferences {}\n", m_Frames,
-                                   Use<Scenes>().Current(), Seed(), Use<Prefs>().All().Text());
+    std::string text = fmt::format("  frame {} in {}, seed {}, preferences {}\n", m_Frames, Use<Scenes>().Current(),
+                                   Seed(), Use<Prefs>().All().Text());
     for (const std::string& line : DescribeHeroesAndPrompts()) text += "  " + line + '\n';
     for (const BehaviourTree* tree : AllOf<BehaviourTree>()) {
         for (const std::string& line : tree->RunningNodes()) text += "  " + line + '\n';
@@ -93,9 +99,16 @@ std::string Session::Situation() const {
     return text;
 }
 
+std::string Session::Hitches() const {
+    if (!m_Window || m_FrameMilliseconds.empty()) return "";
+    const auto isLate = [](double milliseconds) { return milliseconds > Time::kFrame * 1000; };
+    return fmt::format(R"("frame_max_ms":{:.1f},"frames_late":{},)", std::ranges::max(m_FrameMilliseconds),
+                       std::ranges::count_if(m_FrameMilliseconds, isLate));
+}
+
 std::string Session::Summary() const {
     return fmt::format(
-        R"({{"frames":{},"wall_s":{:.3f},"frame_p99_ms":{:.3f},"load_max_ms":{:.1f},"scene":"{}","prefs":{},"state_hash":"{:016x}"}})",
-        m_Frames, WallSeconds() - m_StartSeconds, Percentile99(m_FrameMilliseconds),
+        R"({{"frames":{},"wall_s":{:.3f},"frame_p99_ms":{:.3f},{}"load_max_ms":{:.1f},"scene":"{}","prefs":{},"state_hash":"{:016x}"}})",
+        m_Frames, WallSeconds() - m_StartSeconds, Percentile99(m_FrameMilliseconds), Hitches(),
         m_LongestLoadMilliseconds, SceneReached(), Use<Prefs>().All().Text(), StateHash());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "platform/render/window.h"
 
 /// The game did not do what it should have. `playtest` exits with status 1.
 struct PlayFailure : std::runtime_error {
@@ -23,6 +24,8 @@ public:
     bool Play(const std::string& scene, std::ostream& out, Action player);
     /// Closes the game and starts it again, with no scene yet. The preferences are all that it keeps.
     void Relaunch();
+    /// From now on every frame is drawn and shown, and its time includes that.
+    void OpenWindow();
     void Open(const std::string& scene);
     void RunFrame();
 
@@ -35,11 +38,14 @@ private:
     /// Where the heroes are, what is on offer and what the story waits for: the lines that go with a failure.
     std::string Situation() const;
     std::string Summary() const;
+    /// With a window, the worst frames matter as well: those are the hitches.
+    std::string Hitches() const;
     /// Runs something that may load a scene, and keeps its time.
     void Measure(Action action);
 
     GameOptions m_Options;
     std::optional<Game> m_Game;
+    std::optional<Window> m_Window;
     int m_Frames = 0;
     std::vector<double> m_FrameMilliseconds;
     double m_LongestLoadMilliseconds = 0;

@@ -115,6 +115,12 @@ void Window::Run() {
     }
 }
 
+void Window::ShowFrame() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    RunFrame(true);
+}
+
 void Window::RunFrame(bool shown) {
     const int everyNth = kFramesPerSecond / std::clamp(Use<Host>().targetFrameRate, 1, kFramesPerSecond);
     Use<Screen>().display = shown && Time::FrameCount() % everyNth == 0 ? m_Painter.get() : nullptr;

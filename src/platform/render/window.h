@@ -20,6 +20,8 @@ public:
 
     /// Returns when the window is closed or the game quits.
     void Run();
+    /// Runs and shows one frame at once, for a caller that keeps the time and feeds the input itself.
+    void ShowFrame();
 
 private:
     /// Keeps SDL's video running.

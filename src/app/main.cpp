@@ -12,7 +12,6 @@
 namespace {
 
 constexpr const char* kTitle = "Cogmates";
-constexpr glm::ivec2 kWindowSize{1280, 720};
 
 std::string UserDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/cogmates";
@@ -22,7 +21,7 @@ std::string UserDataFolder() {
 
 void Play(const GameOptions& options) {
     Game game(options);
-    Window window(game, kTitle, kWindowSize);
+    Window window(game, kTitle, Window::kUsualSize);
     OpenSoundDevice();
     Scenes::Load(0);
     Use<Scenes>().ChangeIfRequested();

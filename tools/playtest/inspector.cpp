@@ -60,8 +60,6 @@ void Inspector::CountHelplessness() {
     const auto isNew = [&](const Ref<ClickArea>& area) { return !std::ranges::count(m_Furniture, area); };
     const bool free = ControlObstacle().empty();
     if (free) std::ranges::copy_if(areas, std::back_inserter(m_Furniture), isNew);
-    const bool canAct =
-        free || (!PromptsOnOffer().empty() && !IsWalkingBarred()) || std::ranges::any_of(areas, isNew);
+    const bool canAct = free || (!PromptsOnOffer().empty() && !IsWalkingBarred()) || std::ranges::any_of(areas, isNew);
     m_HelplessFrames = canAct ? 0 : m_HelplessFrames + kFramesBetweenInspections;
 }
-

@@ -52,7 +52,10 @@ float HeroX() {
 class Monkey {
 public:
     Monkey(Session& session, std::string home, int lastFrame)
-        : m_Session(session), m_LastFrame(lastFrame), m_Dice(session.Seed() + session.Frames()), m_Home(std::move(home)) {}
+        : m_Session(session),
+          m_LastFrame(lastFrame),
+          m_Dice(session.Seed() + session.Frames()),
+          m_Home(std::move(home)) {}
 
     void Play() {
         while (!IsOver()) {
@@ -111,7 +114,8 @@ private:
 
     void Take(UI_Interactive& prompt) {
         // The jumps all look alike to it, so they must not bore it for long.
-        m_BoredUntil[ChanceOf(prompt)] = m_Session.Frames() + Below((prompt.FieldID() == kNoField ? 10 : 120) * kSecond);
+        m_BoredUntil[ChanceOf(prompt)] =
+            m_Session.Frames() + Below((prompt.FieldID() == kNoField ? 10 : 120) * kSecond);
         Tap(prompt.Owner());
         if (Percent(80)) WaitWhile(IsWalking, 5 * kSecond);
         // What follows a prompt is the worst moment for all of these.

@@ -69,6 +69,7 @@ bool PlayRoute(const std::string& file, GameOptions options, const RouteOptions&
     DefineFragments(route["fragments"]);
     const Step steps = ReadStep(route.Require("steps"));
     const std::string scene = FirstScene(route["start"]);
+    if (how.inWindow) Screen::Resize(Window::kUsualSize);
     if (route["screen"]) Screen::Resize(ReadOr<Vec2>(route["screen"]));
     for (const auto& [key, value] : route["prefs"].Entries()) Use<Prefs>().SetInt(key.Text(), value.Int());
 

@@ -14,6 +14,8 @@ class World;
 
 class Window {
 public:
+    static constexpr glm::ivec2 kUsualSize{1280, 720};
+
     /// Throws `std::runtime_error`, with one line for the player, when there is no display.
     Window(World& world, const std::string& title, glm::ivec2 size);
     ~Window();

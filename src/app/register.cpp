@@ -3,6 +3,7 @@
 #include "camera/register.h"
 #include "chapters/ch00_02/prologue/register.h"
 #include "chapters/ch00_02/shop/register.h"
+#include "chapters/ch00_02/slide/register.h"
 #include "chapters/ch00_02/town/register.h"
 #include "chapters/ch06/register.h"
 #include "chapters/common/register.h"
@@ -46,6 +47,7 @@ void RegisterGame() {
     RegisterTown(types);
     RegisterShop(types);
     RegisterWhaleShip(types);
+    RegisterSlide(types);
     RegisterSound(types);
     RegisterInterface(types);
 }

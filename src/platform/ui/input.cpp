@@ -9,6 +9,7 @@ float Input::GetAxis(Axis axis) const {
 
 void Input::Run(Phase phase) {
     if (phase != Phase::Input) return;
+    m_Pressed.reset();
     m_Released.reset();
     for (const auto& fed : std::exchange(m_Fed, {})) {
         std::visit([this](const auto& change) { Apply(change); }, fed);
@@ -35,6 +36,6 @@ void Input::Apply(Lift lift) {
 }
 
 void Input::Apply(KeyChange change) {
-    if (IsHeld(change.key) && !change.down) m_Released.set(Index(change.key));
+    if (IsHeld(change.key) != change.down) (change.down ? m_Pressed : m_Released).set(Index(change.key));
     m_Held[Index(change.key)] = change.down;
 }

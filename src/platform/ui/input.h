@@ -38,7 +38,8 @@ public:
     const Touch& CurrentTouch() const { return m_Current; }
 
     bool IsHeld(Key key) const { return m_Held[Index(key)]; }
-    /// Whether the key came up in this frame.
+    /// Whether the key went down, or came up, in this frame.
+    bool WasPressed(Key key) const { return m_Pressed[Index(key)]; }
     bool WasReleased(Key key) const { return m_Released[Index(key)]; }
     /// −1, 0 or +1, by the arrow keys.
     float GetAxis(Axis axis) const;
@@ -65,5 +66,5 @@ private:
     std::vector<std::variant<Touch, Lift, KeyChange>> m_Fed;
     std::vector<Touch> m_Touches;
     Touch m_Current;
-    std::bitset<kKeyCount> m_Held, m_Released;
+    std::bitset<kKeyCount> m_Held, m_Pressed, m_Released;
 };

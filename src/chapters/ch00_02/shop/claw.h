@@ -2,8 +2,7 @@
 /// The grab claw that runs along the shop's ceiling. The player steers it with the joypad, and it can pick Kyo up.
 
 #include "chapters/common/reacting_listener.h"
-
-class BoxShape;
+#include "platform/physics/shape.h"
 
 class PawController : public Component {
 public:

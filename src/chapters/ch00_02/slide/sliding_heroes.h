@@ -2,6 +2,7 @@
 /// Kyo and DD on the slope. They run by themselves, and their listeners choose every animation.
 
 #include "heroes/character.h"
+#include "heroes/jump_controller.h"
 #include "platform/scene/curve.h"
 
 class SlidingHero : public Character {

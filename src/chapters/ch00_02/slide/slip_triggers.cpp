@@ -39,7 +39,7 @@ void HaltFor(SlidingHero& hero, std::string_view animation) {
     Play(hero, animation);
 }
 
-void Pose(SlidingHero& hero, Vec3 position, std::string_view animation) {
+void PlaceFor(SlidingHero& hero, Vec3 position, std::string_view animation) {
     hero.Owner().SetPosition(position);
     hero.Owner().SetRotation(Vec3(0));
     hero.SpeedUp(false);
@@ -145,8 +145,8 @@ bool DD_Slip_Trigger::Pass(int triggerID) {
 }
 
 void DD_Slip_Trigger::CutToClosingShot() {
-    Pose(Actor<KYO_Character02_01>(kKyo), kKyoInClosingShot, "KYO_walk_rolling2");
-    Pose(*m_Cha, kDDInClosingShot, "DD_walk_glide2");
+    PlaceFor(Actor<KYO_Character02_01>(kKyo), kKyoInClosingShot, "KYO_walk_rolling2");
+    PlaceFor(*m_Cha, kDDInClosingShot, "DD_walk_glide2");
     StartRoutine(DDAnimation());
     CameraController::Get()->Owner().SetPosition(kCameraInClosingShot);
 }

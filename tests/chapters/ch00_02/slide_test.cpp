@@ -1,5 +1,3 @@
-#include "platform/render/screen.h"
-
 #include "chapters/ch00_02/slide/scene0201_controller.h"
 #include "chapters/ch00_02/slide/sliding_heroes.h"
 #include "chapters/common/staging.h"
@@ -102,7 +100,3 @@ TEST_P(SlideAnswers, EveryStuntEndsOnTheGroundAndTheRideInTheNextChapter) {
     EXPECT_TRUE(world.RunUntil([] { return Use<Prefs>().GetInt(PrefKey::kSceneID) == 3; }));
 }
 INSTANTIATE_TEST_SUITE_P(Slide, SlideAnswers, testing::Range(0, 8));
-
-TEST_F(Slide, TMPBench) {
-  for (int k = 0; k < 6; ++k) { double worst=0,sum=0; for (int i=0;i<240;++i){ world.Run(); auto t=clock(); Screen::Capture(); double d=(clock()-t)/1000.0; sum+=d; if(i) worst=std::max(worst,d);} printf("avg %.1f worst %.1f\n",sum/240,worst);}
-}

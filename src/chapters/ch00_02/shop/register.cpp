@@ -1,7 +1,7 @@
 #include "chapters/ch00_02/shop/register.h"
 
-#include "chapters/ch00_02/shop/dd_triggers.h"
 #include "chapters/ch00_02/shop/claw.h"
+#include "chapters/ch00_02/shop/dd_triggers.h"
 #include "chapters/ch00_02/shop/shop_power.h"
 #include "chapters/ch00_02/shop/shop_robots.h"
 #include "chapters/ch00_02/shop/switchboard.h"

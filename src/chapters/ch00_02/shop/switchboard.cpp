@@ -15,9 +15,7 @@ constexpr int kSwitchCount = std::size(kFedBy);
 
 // Skeletons. The quiet line's handle is its lamp too.
 constexpr int kFirstHandle = 81, kClaw = 90, kOverdriveLamp = 91, kMainHandle = 93;
-constexpr struct {
-    int switchID, objectID;
-} kLamps[] = {{0, 88}, {2, 89}, {3, 92}};
+constexpr struct { int switchID, objectID; } kLamps[] = {{0, 88}, {2, 89}, {3, 92}};
 
 /// Open on the ground floor while the overdrive runs.
 constexpr int kOverdriveTrigger = 64;

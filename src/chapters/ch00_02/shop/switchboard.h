@@ -42,8 +42,8 @@ public:
     void RefreshBoard();
     /// The lamps that the switches feed.
     void RefreshAnimation();
-    METHODS(Component, StartScreen, PressSwitch, EnterElectricRoom, EnterSecondFloor, ElectricToFirstFloor, RefreshBoard,
-            RefreshAnimation)
+    METHODS(Component, StartScreen, PressSwitch, EnterElectricRoom, EnterSecondFloor, ElectricToFirstFloor,
+            RefreshBoard, RefreshAnimation)
 
     void Lint() override;
 

@@ -43,7 +43,8 @@ void Scene0201Controller::OnStart() {
     m_Instance = this;
     m_Swipes.Listen(Use<Input>());
     border->Get<AlphaTween>()->finished.Subscribe(*this, &Scene0201Controller::Shine);
-    SceneSplash::Get()->StartSplash(SceneSplash::FadeMode::SceneStart2, false, [self = Ref(this)] { self->StartSlip(); });
+    SceneSplash::Get()->StartSplash(SceneSplash::FadeMode::SceneStart2, false,
+                                    [self = Ref(this)] { self->StartSlip(); });
 }
 
 void Scene0201Controller::Lint() {

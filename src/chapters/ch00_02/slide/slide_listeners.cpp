@@ -17,7 +17,8 @@ void CloseSnag() {
 }
 
 void FadeToNextChapter() {
-    SceneSplash::Get()->StartSplash(SceneSplash::FadeMode::SceneEnd2, false, DD_AnimationStateLisener02_01::ChangeScene);
+    SceneSplash::Get()->StartSplash(SceneSplash::FadeMode::SceneEnd2, false,
+                                    DD_AnimationStateLisener02_01::ChangeScene);
 }
 
 }  // namespace

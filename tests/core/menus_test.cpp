@@ -91,8 +91,8 @@ TEST(StartScene, LeadsWhereTheProgressBelongs) {
 }
 
 TEST(StartScene, OnlySomeStoresAskForALoginAndOnlyOnce) {
-    const std::pair<const char*, bool> cases[] = {{"google", false}, {"taptap", false},   {"huawei1", true},
-                                                  {"xiaomi", true},  {"vivo_inapp", true}};
+    const std::pair<const char*, bool> cases[] = {
+        {"google", false}, {"taptap", false}, {"huawei1", true}, {"xiaomi", true}, {"vivo_inapp", true}};
     for (const auto& [channel, logsIn] : cases) {
         Menus menus("StartScene", {}, channel);
         Use<Host>().options.failLogin = 1;
@@ -118,7 +118,8 @@ TEST(CommonDialog, ShowsOnlyButtonsWithAnActionAndTakesOneAnswer) {
     Menus menus("StartScene");
     CommonDialog& dialog = menus.Get<CommonDialog>("CommonDialog");
     int confirmed = 0;
-    dialog.init("Ready?", [&] { ++confirmed; }, {}, "Yes", "No");
+    dialog.init(
+        "Ready?", [&] { ++confirmed; }, {}, "Yes", "No");
     dialog.Open();
     EXPECT_TRUE(Shows("Board/Confirm"));
     EXPECT_FALSE(Shows("Board/Cancel"));
@@ -130,8 +131,8 @@ TEST(CommonDialog, ShowsOnlyButtonsWithAnActionAndTakesOneAnswer) {
 
 TEST(MainMenu, ShowsAndContinuesTheStoredChapter) {
     const std::tuple<int, int, const char*, const char*> cases[] = {
-        {0, 0, "chapter1", "Scene_00"}, {2, 5, "chapter1", "Scene_02"}, {3, 7, "chapter2", "Scene_03"},
-        {3, 8, "chapter3", "Scene_03"}, {4, 9, "chapter4", "Scene_04"}, {7, 0, "chapter7", "Scene_07"},
+        {0, 0, "chapter1", "Scene_00"},  {2, 5, "chapter1", "Scene_02"}, {3, 7, "chapter2", "Scene_03"},
+        {3, 8, "chapter3", "Scene_03"},  {4, 9, "chapter4", "Scene_04"}, {7, 0, "chapter7", "Scene_07"},
         {10, 0, "chapter10", "Scene_10"}};
     for (const auto& [sceneID, savePoint, background, scene] : cases) {
         Menus menus("MainScene", {{"SceneID", sceneID}, {"SavePoint", savePoint}});

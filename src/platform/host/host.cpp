@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kVersionCode = "1";
-constexpr const char* kPrivacyPage =
-    "Cogmates keeps your progress, language and screenshots on this computer. It sends nothing to anyone.";
 
 bool IsWebAddress(std::string_view address) {
     return (address.starts_with("https://") || address.starts_with("http://")) &&
@@ -56,7 +54,7 @@ Host::Answer Host::Call(std::string_view method, const std::string& argument) {
     } else if (method == "checkExternalStoragePermission") {
         Reply("OnCheckExternalStoragePermissionResult", !options.refuseStorage);
     } else if (method == "ShowPrivacy") {
-        Show(kPrivacyPage);
+        ShowPrivacyPage();
     } else if (method == "showToast") {
         Show(argument);
     } else if (method == "showAlert") {

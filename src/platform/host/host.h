@@ -37,8 +37,8 @@ public:
     /// Carries JSON text: {"method": name, "data": text}, where the text is itself JSON with an int "code".
     Signal<const std::string&> messages;
 
-    /// The latest thing that the phone would have shown over the game: a toast, an alert, the privacy page, the share
-    /// chooser or a web page. Here each is a passing banner.
+    /// The latest thing that the phone would have shown over the game: a toast, an alert, the share chooser or
+    /// a web page. Here each is a passing banner.
     const std::string& LatestNotice() const { return m_LatestNotice; }
 
     /// Offers a picture to other applications.

@@ -43,10 +43,10 @@ TEST(Host, ShowsItsLatestNoticeForAWhile) {
     TestWorld world;
     world.Build("[{name: UI Root, layer: UI, Canvas: {}}]");
     Use<Host>().Call("showToast", "Saved");
-    Use<Host>().Call("ShowPrivacy", "");
+    Use<Host>().Call("showToast", "Saved again");
     world.RunSeconds(1);
     const Ref<Label> label = Find("UI Root")->GetInChildren<Label>();
-    EXPECT_THAT(label->text, testing::HasSubstr("sends nothing"));
+    EXPECT_EQ(label->text, "Saved again");
     EXPECT_EQ(label->ShownAlpha(), 1);
     world.RunSeconds(5);
     EXPECT_FALSE(label->IsRunning());

@@ -37,8 +37,9 @@ std::span<const Volume> Physics::ObstaclesFor(const Object& walker, const Extent
     const std::uint64_t meets = m_Matrix.Meets(walker.layer);
     m_Obstacles.clear();
     for (std::size_t slot = 0; slot < m_Outlines.size(); ++slot) {
-        if (m_Outlines[slot].trigger || !(m_Outlines[slot].layer & meets) || !Reaches(slot, within)) continue;
-        if (!m_Entries[slot].shape->Owner().IsWithin(walker)) m_Obstacles.push_back(m_Entries[slot].volume);
+        const Shape& shape = *m_Entries[slot].shape;
+        if (shape.trigger || !(BitOf(shape.Owner().layer) & meets) || !Reaches(slot, within)) continue;
+        if (!shape.Owner().IsWithin(walker)) m_Obstacles.push_back(m_Entries[slot].volume);
     }
     return m_Obstacles;
 }

@@ -16,9 +16,8 @@ public:
     template <class Visit>
     void ForEachShape(LayerMask layers, const Extent& within, const Visit& visit) {
         for (std::size_t slot = 0; slot < m_Outlines.size(); ++slot) {
-            if (m_Outlines[slot].layer & layers.Bits() && Reaches(slot, within)) {
-                visit(*m_Entries[slot].shape, m_Entries[slot].volume);
-            }
+            Shape& shape = *m_Entries[slot].shape;
+            if (layers.Contains(shape.Owner().layer) && Reaches(slot, within)) visit(shape, m_Entries[slot].volume);
         }
     }
     /// The solids in `within` that stop `walker`, which never bumps into its own parts. Good until the next call.

@@ -80,7 +80,7 @@ const Art* Art::Find(std::string_view name) {
 
 std::optional<Art> Art::Parse(std::string bytes) {
     Art art;
-    if (bytes.starts_with("\x89PNG")) {
+    if (Image::IsPng(bytes)) {
         std::optional<Image> bitmap = Image::Decode(bytes);
         if (!bitmap) return std::nullopt;
         art.m_Bounds = Rect::Centered({0, 0}, {bitmap->Width(), bitmap->Height()});

@@ -78,7 +78,7 @@ void Camera::OnDisable() {
 }
 
 Rect Camera::PixelRect() const {
-    return viewport.Scaled(Screen::Size());
+    return viewport.Intersection(Rect::Unit()).Scaled(Screen::Size());
 }
 
 float Camera::Aspect() const {
@@ -135,6 +135,7 @@ Image Camera::RenderToImage() const {
 }
 
 void Camera::Paint(Painter& painter, const Rect& area) const {
+    if (area.Empty()) return;
     const float height = painter.Size().y;
     DrawList list(WorldToClip(), {{area.min.x, height - area.max.y}, {area.max.x, height - area.min.y}});
     list.BeginOverlay();

@@ -6,16 +6,22 @@
 #include <stdexcept>
 
 #include "platform/render/sdl.h"
+#include "platform/storage/files.h"
 
 namespace {
 
-std::optional<Image> Read(SDL_RWops* source) {
-    if (!source) return std::nullopt;
-    const SdlPtr<SDL_Surface> surface(IMG_Load_RW(source, SDL_TRUE));
-    if (!surface) return std::nullopt;
-    Image image = ImageFromSurface(*surface);
-    if (image.Empty()) return std::nullopt;
-    return image;
+/// Whether a PNG's chunks lead to its closing one. The decoder does not notice where the bytes end, and on a file that
+/// is cut short it may never return.
+bool IsWholePng(std::string_view bytes) {
+    // A chunk is its body's length, its name, its body and a checksum; all but the body take four bytes.
+    constexpr std::size_t kSignatureSize = 8, kFieldSize = 4, kFrameSize = 3 * kFieldSize;
+    for (std::size_t at = kSignatureSize; at + kFrameSize <= bytes.size();) {
+        if (bytes.substr(at + kFieldSize, kFieldSize) == "IEND") return true;
+        std::size_t length = 0;
+        for (const char byte : bytes.substr(at, kFieldSize)) length = length << 8 | static_cast<std::uint8_t>(byte);
+        at += kFrameSize + length;
+    }
+    return false;
 }
 
 /// SDL wants writable pixels for any surface, but saving only reads them.
@@ -33,11 +39,16 @@ Image::Image(int width, int height, Pixel fill)
       m_Pixels(static_cast<std::size_t>(m_Width) * m_Height, fill) {}
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
-    return Read(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (bytes.empty() || (IsPng(bytes) && !IsWholePng(bytes))) return std::nullopt;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const SdlPtr<SDL_Surface> surface(IMG_Load_RW(source, SDL_TRUE));
+    Image image = surface ? ImageFromSurface(*surface) : Image();
+    if (image.Empty()) return std::nullopt;
+    return image;
 }
 
 std::optional<Image> Image::Load(const std::string& path) {
-    return Read(SDL_RWFromFile(path.c_str(), "rb"));
+    return Decode(ReadWholeFile(path).value_or(""));
 }
 
 bool Image::SavePng(const std::string& path) const {

@@ -20,6 +20,7 @@ public:
     Image() = default;
     Image(int width, int height, Pixel fill = {});
 
+    static bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
     /// Decodes the bytes of a PNG or SVG file; nothing if they are damaged.
     static std::optional<Image> Decode(std::string_view bytes);
     static std::optional<Image> Load(const std::string& path);

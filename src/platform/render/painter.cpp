@@ -59,6 +59,12 @@ bool IsUpright(const ScreenQuad& quad) {
            glm::distance(bottomLeft, {topLeft.x, bottomRight.y}) < kUprightWithin;
 }
 
+/// In software, SDL stretches all of a picture before it clips it, however vast that makes it: a wide halo, say.
+bool IsMostlyClipped(const Rect& area, const Rect& clip) {
+    constexpr float kMostWaste = 4;
+    return area.Size().x * area.Size().y > kMostWaste * clip.Size().x * clip.Size().y;
+}
+
 /// Mirrors the picture within the quad.
 void Mirror(ScreenQuad& quad) {
     quad.origin += quad.across;
@@ -204,7 +210,7 @@ void Painter::PaintPiece(const ScreenQuad& quad, glm::vec2 size, Rect area, cons
     const Rect source = area.Moved(-offset);
     SDL_SetTextureBlendMode(handle, ToSdl(quad.blend, texture.opaque && quad.color.a >= 1));
 
-    if (IsUpright(quad) && quad.across.x > 0) {
+    if (IsUpright(quad) && quad.across.x > 0 && !IsMostlyClipped(quad.Covers(fractions), quad.clip)) {
         SDL_Rect from = ToSdl(source);
         if (SDL_RectEmpty(&from)) from = ToSdl(Rect{glm::floor(source.min), glm::ceil(source.max)});
         const SDL_Rect to = ToSdl(quad.Covers(fractions));

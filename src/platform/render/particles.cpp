@@ -61,9 +61,9 @@ void ParticleSystem::Begin() {
 void ParticleSystem::Advance(float seconds) {
     if (m_Playing) {
         if (prewarm && m_PlayTime == 0 && seconds > 0) {
-            constexpr float kStride = 0.1f;
+            constexpr float kStride = 0.1f, kLongestWarmUp = 60;
             m_PlayTime = seconds;
-            for (int i = 0; i * kStride < lifetime; ++i) Advance(kStride);
+            for (int i = 0; i * kStride < std::min(lifetime, kLongestWarmUp); ++i) Advance(kStride);
         }
         m_PlayTime += seconds;
         m_Due += rate * seconds;

@@ -1,6 +1,7 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/scene/timers.h"
 
@@ -90,7 +91,7 @@ void Scene::MarkActivity(Object& object, std::vector<Component*>& affected, bool
 }
 
 void Scene::Create(Component& component) {
-    if (component.m_Created || component.m_Destroyed) return;
+    if (component.m_Created || component.m_Destroyed || component.m_Finished) return;
     component.m_Created = true;
     component.m_CreationOrder = ++m_CreatedCount;
     RunHook(component, &Component::OnCreate);
@@ -174,6 +175,10 @@ bool Scene::Guard(const Referable& owner, Action action) {
         ReportFault(fault);
     } catch (const std::out_of_range&) {
         ReportFault("an index or key is out of range");
+    } catch (const std::bad_function_call&) {
+        ReportFault("called a function that was never given");
+    } catch (const std::bad_optional_access&) {
+        ReportFault("used a value that was never given");
     }
     if (m_CallbackDepth-- == m_EndingDepth) m_Over = true;
     m_RunningOwner = outer;

@@ -1,5 +1,6 @@
 #include "platform/ui/label.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "platform/render/draw_list.h"
@@ -8,7 +9,10 @@
 namespace {
 
 constexpr float kSmallestFont = 8;
+constexpr float kLargestFont = 1000;
 constexpr float kLargestImage = 4096;
+/// In font sizes. A thicker outline would only be a blot, and takes very long to draw.
+constexpr float kThickestOutline = 0.25f;
 
 }  // namespace
 
@@ -25,7 +29,7 @@ std::vector<Vec2> Label::CharacterEdges() const {
     std::vector<Vec2> edges;
     const Vec2 corner = TextTopLeft();
     for (const PlacedCharacter& placed : Layout().characters) {
-        const float y = -(placed.line + 0.5f) * lineHeight * m_FittedTypeface.size;
+        const float y = -(placed.line + 0.5f) * m_Wording.lineHeight * m_FittedTypeface.size;
         edges.push_back(corner + Vec2(placed.left, y));
         edges.push_back(corner + Vec2(placed.right, y));
     }
@@ -34,8 +38,8 @@ std::vector<Vec2> Label::CharacterEdges() const {
 
 Label::Wording Label::CurrentWording() const {
     const auto towardPivot = static_cast<Alignment>(Fractions(pivot.value_or(Pivot::Center)).x * 2);
-    const Typeface typeface{fontSize, bold, script.value_or(Use<Fonts>().script)};
-    return {text, typeface, overflow, alignment.value_or(towardPivot), lineHeight, size};
+    const Typeface typeface{std::clamp(fontSize, 0.f, kLargestFont), bold, script.value_or(Use<Fonts>().script)};
+    return {text, typeface, overflow, alignment.value_or(towardPivot), std::max(lineHeight, 0.f), size};
 }
 
 const TextLayout& Label::Layout() const {
@@ -50,7 +54,7 @@ const TextLayout& Label::Layout() const {
         m_Layout = LayOutText(
             characters,
             {[&](char32_t next, char32_t previous) { return Use<Fonts>().Advance(next, previous, typeface); },
-             lineHeight * typeface.size, overflow == Overflow::Grow ? 0 : size.x, m_Wording.alignment});
+             m_Wording.lineHeight * typeface.size, overflow == Overflow::Grow ? 0 : size.x, m_Wording.alignment});
         const bool fits = m_Layout.size.y <= size.y && !m_Layout.splitsWord;
         if (overflow != Overflow::Shrink || fits || typeface.size <= kSmallestFont) return m_Layout;
     }
@@ -66,11 +70,11 @@ void Label::DrawContent(DrawList& list, Color color) {
     const TextLayout& layout = Layout();
     if (layout.characters.empty() || !list.InSight(Bounds())) return;
     const float density = glm::min(list.PixelsPerUnit(), kLargestImage / glm::max(layout.size.x, layout.size.y));
-    if (!(density * fontSize >= 1)) return;
+    if (!(density * m_FittedTypeface.size >= 1)) return;
 
     const Look look{density, visibleCharacters, outline, outlineColor};
-    const TextInk ink{m_FittedTypeface, density, visibleCharacters == kAll ? INT_MAX : visibleCharacters, outline,
-                      outlineColor};
+    const TextInk ink{m_FittedTypeface, density, visibleCharacters == kAll ? INT_MAX : visibleCharacters,
+                      std::clamp(outline, 0.f, m_FittedTypeface.size * kThickestOutline), outlineColor};
     if (!m_Image || look != m_Look) m_Image = std::make_shared<Image>(RasterizeText(layout, ink));
     m_Look = look;
 

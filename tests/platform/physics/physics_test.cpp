@@ -134,6 +134,19 @@ TEST_F(PhysicsTest, CapsuleIsPushedOutOfOverlapsUnlessDisabledOrPaused) {
     EXPECT_FLOAT_EQ(walker.Velocity().x, 6);
 }
 
+TEST_F(PhysicsTest, ASwitchOfLayerOrTriggerCountsAtOnce) {
+    world.Build("- {name: Gate, at: [2, 1], BoxShape: {size: [1, 4], trigger: true}}");
+    CapsuleMover& walker = AddWalker("[0, 0]");
+    Shape& gate = world.Get<Shape>("Gate");
+
+    gate.trigger = false;
+    walker.Move({5, 0, 0});
+    EXPECT_NEAR(walker.Position().x, 1.1f, 0.01f);
+
+    gate.Owner().layer = Layer("Floor");
+    EXPECT_TRUE(CastRay({2, 5, 0}, kDown, 5, {"Floor"}));
+}
+
 TEST_F(PhysicsTest, ThrownBodyFliesByOneStepOfForceAndReportsItsLandingOnce) {
     world.Build(R"(
 - {name: Floor, layer: Floor, at: [0, -1], BoxShape: {size: [400, 2]}}

@@ -29,7 +29,7 @@ MATCHER_P(Near, expected, "") {
 struct Pictures : TemporaryFolder {
     Pictures() {
         Write("test/art/flag.svg", kFlag);
-        Write("test/art/torn.svg", R"(<svg viewBox="0 0 10 10"><rect wid)");
+        Write("test/art/torn.svg", R"(<svg viewBox="0 0 10 10"><rect wid</svg>)");
         Write("test/art/smudged.png", "\x89PNG and no more");
     }
 };
@@ -145,6 +145,23 @@ TEST_F(Render, MissingAndDamagedArtAreFaultsThatNameIt) {
     Show("[{Sprite: nowhere}, {Sprite: torn}, {Sprite: smudged}, {Sprite: flag}]");
     EXPECT_THAT(world.TakeFaults(), ElementsAre(HasSubstr("nowhere"), HasSubstr("torn.svg"), HasSubstr("smudged.png")));
     EXPECT_THAT(Seen(0.5f, 0.5f), Near(kBlue));
+}
+
+TEST_F(Render, APngCutShortAnywhereIsDamaged) {
+    const std::string path = pictures.Path() + "/whole.png";
+    ASSERT_TRUE(Image(4, 4, kGreen).SavePng(path));
+    const std::string whole = *ReadWholeFile(path);
+    for (std::size_t size = 0; size < whole.size(); ++size) EXPECT_FALSE(Art::Parse(whole.substr(0, size))) << size;
+}
+
+TEST_F(Render, AbsurdSizesNeitherHangNorCrash) {
+    Show(R"(
+- {Light: {range: 100000, halo: 0.01}}
+- {Sprite: {art: flag, size: 1e9, tile: true}}
+- {ParticleSystem: {rate: 1, prewarm: true, lifetime: 1e30}}
+- {scale: 0.01, Label: {text: Hello, fontSize: 1e30, overflow: Shrink, size: 100, outline: 1000}}
+- {scale: 0.01, Label: {text: Hello, lineHeight: -1e30}})");
+    EXPECT_THAT(world.TakeFaults(), ElementsAre(HasSubstr("too small to tile")));
 }
 
 TEST_F(Render, PngArtIsCentredOnItsPivot) {

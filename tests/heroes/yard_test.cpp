@@ -2,6 +2,7 @@
 #include "heroes/character.h"
 #include "heroes/input_controller.h"
 #include "heroes/jamie_follow_controller.h"
+#include "interface/dialogue_mgr.h"
 #include "support/test_world.h"
 
 namespace {
@@ -31,13 +32,20 @@ TEST_F(Yard, SwitchEndsEvenIfTheStoryPlaysOverItsAnimation) {
 }
 
 TEST_F(Yard, AnyoneMayVanishWhileEverythingIsInUse) {
+    constexpr int kNeighbour = 5, kGreeting = 990001;
     for (const char* victim : {"Instances/KYO", "Instances/DD", "Instances/Jamie", "JamieTarget", "Hotspot1",
-                               "JumpField1", "Platform", "UI Root"}) {
+                               "Neighbour", "KYO/Offset", "JumpField1", "Platform", "UI Root"}) {
         SCOPED_TRACE(victim);
         Enter();
         JamieFollowController::Get()->StayOnDD(1);
         InputController::Get()->x = 1;
         world.RunSeconds(1.5);
+        // Kyo stands in the neighbour's field with its prompt up, and both of them are talking.
+        DialogueMgr::Get()->AddDialogue(kKyo, kGreeting);
+        DialogueMgr::Get()->AddDialogue(kNeighbour, kGreeting, {.canSimu = true});
+        world.Run(5);
+        ASSERT_TRUE(scene.TriggerHolds(7, kKyo));
+        ASSERT_FALSE(DialogueMgr::Get()->CurDialogueComplete());
         Find(victim)->Destroy();
         world.RunSeconds(4);
         EXPECT_FALSE(Find(victim));

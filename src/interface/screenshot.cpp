@@ -9,7 +9,7 @@ constexpr int kSolidAlpha = 204;  // 0.8
 
 }  // namespace
 
-void CombineLogo(Image& main, const Image& logo, int startX, int startY) {
+void CombineLogo(Image& main, const Image& logo, int startX, int startY, float /*logoScale*/) {
     const int top = main.Height() - startY - logo.Height();
     for (int y = std::max(0, -top); y < std::min(logo.Height(), main.Height() - top); ++y) {
         for (int x = std::max(0, -startX); x < std::min(logo.Width(), main.Width() - startX); ++x) {
@@ -25,8 +25,10 @@ void Sign(Image& shot, const Image& logo) {
 }
 
 std::string NewScreenShotPath(const std::string& folder, Host::DayAndTime moment) {
-    const std::string stem =
-        fmt::format("{}/ScreenShot{}{}{}{}", folder, moment.day, moment.hour, moment.minute, moment.second);
+    // Day, hour, minute and second, unpadded: two moments can share a name, and the later then takes a number.
+    const std::string name =
+        fmt::format("ScreenShot{0}{1}{2}{3}.png", moment.day, moment.hour, moment.minute, moment.second);
+    const std::string stem = folder + '/' + name.substr(0, name.size() - 4);
     std::string path = stem + ".png";
     for (int copy = 2; FileExists(path); ++copy) path = fmt::format("{}-{}.png", stem, copy);
     return path;

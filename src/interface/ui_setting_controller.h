@@ -119,7 +119,9 @@ private:
     Routine AskToSave();
     Routine WriteAndShare();
     Routine FadeScreenShot();
-    void Share(const std::string& shareText, const std::string& imagePath, const std::string& subject);
+    /// `url` has no place in the share.
+    void Share(const std::string& shareText, const std::string& imagePath, const std::string& url,
+               const std::string& subject);
     void EnableScreenShotButtons(bool enable);
 
     /// An answer to the return or quit page is being carried out.

@@ -1,5 +1,7 @@
 /// The in-game menu's screenshots. The game is paused while one is shown, so every wait here is in real time.
 
+#include <array>
+
 #include "core/game_controller.h"
 #include "core/platform_async.h"
 #include "interface/screenshot.h"
@@ -15,6 +17,9 @@
 namespace {
 
 constexpr const char* kPermissionResult = "OnCheckExternalStoragePermissionResult";
+/// The host's other answers about pictures. The menu registers neither, but clears both as it goes, so that no
+/// callback of a menu that is gone is ever called.
+constexpr std::array kPhotoResults{"OnCheckPhotoPermissionResult", "OnSavePhotoResult"};
 constexpr const char* kGallery = "/sdcard/DCIM/Screenshots";
 constexpr int kSavedText = 46;
 constexpr int kNotSavedText = 47;
@@ -40,6 +45,7 @@ void UI_SettingController::OnStart() {
 
 void UI_SettingController::OnDestroy() {
     PlatformAsync::UnregisterNativeCallback(kPermissionResult);
+    for (const char* method : kPhotoResults) PlatformAsync::UnregisterNativeCallback(method);
 }
 
 void UI_SettingController::ScreenShot() {
@@ -96,12 +102,12 @@ void UI_SettingController::ShareScreenshot() {
 Routine UI_SettingController::WriteAndShare() {
     co_await EndOfFrame();
     const std::string path = Use<Host>().DataFolder() + "/Screenshot.png";
-    Write(*UI_ScreenShot, path) ? Share("", path, "") : Toast(kNotSavedText);
+    Write(*UI_ScreenShot, path) ? Share("", path, "", "") : Toast(kNotSavedText);
     EnableScreenShotButtons(true);
     m_ShareScreenShot = false;
 }
 
-void UI_SettingController::Share(const std::string& shareText, const std::string& imagePath,
+void UI_SettingController::Share(const std::string& shareText, const std::string& imagePath, const std::string&,
                                  const std::string& subject) {
     Use<Host>().Share(imagePath, shareText, subject);
 }

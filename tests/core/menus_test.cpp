@@ -10,6 +10,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/input.h"
+#include "platform/ui/label.h"
 #include "platform/ui/tween.h"
 #include "support/test_world.h"
 
@@ -209,6 +210,19 @@ TEST(DebugPanel, IsHiddenFromPlayersAndIgnoresAMalformedSection) {
         EXPECT_EQ(SceneSplash::Get()->splashValue, 1) << title;
         EXPECT_FALSE(Use<Prefs>().Has("SceneID")) << title;
     }
+}
+
+TEST(DebugPanel, CountsTheFramesOfASecondOfGameTime) {
+    Menus menus("EndScene");
+    Find("DebugPanel")->SetActive(true);
+    auto& panel = menus.Get<DebugPanel>("DebugPanel");
+    for (const auto& [speed, frames] : {std::pair{&DebugPanel::Quick, 12}, {&DebugPanel::Slow, 300}}) {
+        (panel.*speed)();
+        menus.Run(frames * 2 + 1);
+        EXPECT_EQ(panel.mFPSLabel->text, fmt::format("FPS:{}", frames));
+    }
+    panel.Normal();
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST(AppleTVController, StopsAtTheEdge) {

@@ -9,10 +9,14 @@
 #include "core/scene_controller.h"
 #include "interaction/ui_interactive.h"
 #include "interface/dialogue_controller.h"
+#include "interface/screenshot.h"
 #include "platform/audio/audio.h"
 #include "platform/content/read.h"
+#include "platform/render/camera.h"
+#include "platform/render/image.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/sprite_widget.h"
 #include "playtest/sight.h"
 
 namespace {
@@ -139,6 +143,32 @@ Condition FileSaved(const Data& path) {
     };
 }
 
+/// A picture of the world as the main camera sees it now, with the logo of the texture at `logo` stamped into its
+/// corner and nothing of the interface. `file` is the picture, or a folder with it among others.
+Condition PictureSaved(const Data& data) {
+    data.AllowOnly({"file", "logo"});
+    return [path = Use<Host>().MapPath(data.Require("file").Text()), logo = data.Require("logo").Text()] {
+        const Ref<Object> stamp = Find(logo);
+        const Ref<TextureWidget> widget = stamp ? stamp->Get<TextureWidget>() : nullptr;
+        const std::shared_ptr<const Image> logoPixels = widget ? widget->Pixels() : nullptr;
+        const Ref<Camera> camera = Camera::Main();
+        if (!logoPixels || !camera) return false;
+        Image expected = camera->RenderToImage();
+        Sign(expected, *logoPixels);
+
+        std::error_code error;
+        std::vector<std::filesystem::path> files{path};
+        if (std::filesystem::is_directory(path, error)) {
+            files.assign(std::filesystem::directory_iterator(path, error), {});
+        }
+        return std::ranges::any_of(files, [&](const std::filesystem::path& file) {
+            const std::optional<Image> saved = Image::Load(file.string());
+            return saved && saved->Width() == expected.Width() && saved->Height() == expected.Height() &&
+                   std::ranges::equal(saved->Pixels(), expected.Pixels());
+        });
+    };
+}
+
 Condition IsPaused(const Data& paused) {
     return [paused = paused.Bool()] { return (Time::Scale() == 0) == paused; };
 }
@@ -148,23 +178,12 @@ Condition HasQuit(const Data& quit) {
 }
 
 const std::map<std::string_view, Condition (*)(const Data&)> kConditions{
-    {"scene", InScene},
-    {"control", HasControl},
-    {"prompt", PromptShows},
-    {"at", IsAt},
-    {"active", IsActive},
-    {"visible", IsVisible},
-    {"text", TextShows},
-    {"bubble", BubbleShows},
-    {"animation", Animates},
-    {"sound", Sounds},
-    {"task", TaskDone},
-    {"prefs", PrefsAre},
-    {"notice", HostShowed},
-    {"file", FileSaved},
-    {"paused", IsPaused},
-    {"quit", HasQuit},
-    {"not", Not},
+    {"scene", InScene},     {"control", HasControl}, {"prompt", PromptShows},
+    {"at", IsAt},           {"active", IsActive},    {"visible", IsVisible},
+    {"text", TextShows},    {"bubble", BubbleShows}, {"animation", Animates},
+    {"sound", Sounds},      {"task", TaskDone},      {"prefs", PrefsAre},
+    {"notice", HostShowed}, {"file", FileSaved},     {"picture", PictureSaved},
+    {"paused", IsPaused},   {"quit", HasQuit},       {"not", Not},
     {"any", Any},
 };
 

@@ -22,6 +22,10 @@ const char* Edition() {
     return PlatformAsync::CheckChinaChannel() ? "cn" : "en";
 }
 
+const char* SplashVideo() {
+    return PlatformAsync::CheckChinaChannel() ? "Video/cn" : "Video/en";
+}
+
 void LogIn() {
     PlatformAsync::CallNative("channelLogin");
 }
@@ -42,7 +46,7 @@ bool IsNewcomer() {
 void StartScene::OnStart() {
     logoVideo->ended.Subscribe(*this, &StartScene::LoopPointReached);
     if (useVideoSplash) {
-        splashVideo = splashTf->Child("Video")->Child(Edition())->Get<VideoPlayer>();
+        splashVideo = splashTf->Child(SplashVideo())->Get<VideoPlayer>();
         splashVideo->ended.Subscribe(*this, &StartScene::SplashVideoReached);
     }
     PlatformAsync::RegisterNativeCallback(kLoginResult,

@@ -60,7 +60,13 @@ Host::Answer Host::Call(std::string_view method, const std::string& argument) {
     } else if (method == "showAlert") {
         const auto alert = JsonObject::Parse(argument);
         if (!alert) return {.error = "an alert is a JSON object"};
-        Show(alert->String("title").value_or("") + '\n' + alert->String("msg").value_or(""));
+        // A banner goes by itself, so the alert's one button is only named under its message.
+        std::string lines;
+        for (const char* part : {"title", "msg", "btn"}) {
+            const std::string text = alert->String(part).value_or("");
+            if (!text.empty()) lines += (lines.empty() ? "" : "\n") + text;
+        }
+        Show(lines);
     } else if (method == "scanPath" || method == "savePhoto") {
         // A desktop has no gallery to tell: the picture stays where the game wrote it.
         Log::Info("Pictures are in {}", method == "scanPath" ? MapPath(argument) : argument);

@@ -50,6 +50,10 @@ TEST(Host, ShowsItsLatestNoticeForAWhile) {
     EXPECT_EQ(label->ShownAlpha(), 1);
     world.RunSeconds(5);
     EXPECT_FALSE(label->IsRunning());
+
+    Use<Host>().Call("showAlert", R"({"title": "Saved", "msg": "In the gallery", "btn": "Fine"})");
+    EXPECT_EQ(Use<Host>().LatestNotice(), "Saved\nIn the gallery\nFine");
+    EXPECT_NE(Use<Host>().Call("showAlert", "Saved").error, "");
 }
 
 TEST(Host, TellsLanguagesByLocale) {

@@ -72,6 +72,10 @@ TEST_F(Prologue, EachUseWantsItsOwnHeroPlaceAndPrompt) {
         Story().interactiveID = pressedField;
         EXPECT_EQ(Asks(condition), yes) << condition << " with field " << pressedField;
     }
+    Joypad().Ebutton = true;
+    Story().interactiveID = 4;
+    dd->canControl = false;
+    EXPECT_FALSE(Asks("DDInteractWithTube"));
     Joypad().Ebutton = false;
     Story().interactiveID = -1;
     EXPECT_FALSE(Asks("KYOInteractWithStove"));

@@ -19,6 +19,20 @@ test_weed: {animations: {calm: {}, sway: {}, thrash: {}}}
 - {use: dd, at: [-9, 0, -1.3], rig: door_dd, class: DD_Character00, listener: DD_AnimationStateListener00, together: false}
 )" + more);
     }
+
+    /// Whether the prologue's question gets a yes just now.
+    bool Asks(const std::string& condition) {
+        const std::string yes = fmt::format("Yes{}", ++m_Questions);
+        world.Build(
+            fmt::format("- {{name: {0}, active: false}}\n"
+                        "- {{name: Ask{0}, BehaviourTree: [{{Scene00Condition: {1}}}, {{activate: {0}}}]}}",
+                        yes, condition));
+        world.Run();
+        return Find(yes)->IsActive();
+    }
+
+private:
+    int m_Questions = 0;
 };
 
 }  // namespace
@@ -29,6 +43,55 @@ TEST_F(Prologue, KyoMayWalkAgainAfterShyingFromADrop) {
     taps.SetTarget({5, 0, 0}, false, {});
     ASSERT_TRUE(world.RunUntil([&] { return kyo->IsShowing("KYO_toohighwontjump"); }));
     EXPECT_TRUE(world.RunUntil([&] { return taps.WhetherMove() && !kyo->dontChangeState; }));
+}
+
+TEST_F(Prologue, EachUseWantsItsOwnHeroPlaceAndPrompt) {
+    Begin(R"(
+- {use: trigger, id: 7, at: [0, 0], width: 2}
+- {use: trigger, id: 5, at: [0, 0], width: 2}
+- {use: trigger, id: 4, at: [-9, 0], width: 2}
+)");
+    dd->canControl = true;
+    struct Case {
+        const char* condition;
+        int pressedField;
+        bool yes;
+    };
+    for (const auto& [condition, pressedField, yes] : {
+             Case{"KYOInteractWithStove", -1, true},
+             Case{"KYOInteractWithStove", 1, true},
+             Case{"KYOInteractWithStove", 6, false},
+             Case{"KYOOpenDoor", 6, true},
+             Case{"DDOpenDoor", 6, false},
+             Case{"KYOInteractWithTube", 2, false},
+             Case{"DDInteractWithTube", 4, true},
+             Case{"DDInteractWithTube", 5, true},
+             Case{"DDInteractWithTube", 3, false},
+         }) {
+        Joypad().Ebutton = true;
+        Story().interactiveID = pressedField;
+        EXPECT_EQ(Asks(condition), yes) << condition << " with field " << pressedField;
+    }
+    Joypad().Ebutton = true;
+    Story().interactiveID = 4;
+    dd->canControl = false;
+    EXPECT_FALSE(Asks("DDInteractWithTube"));
+    Joypad().Ebutton = false;
+    Story().interactiveID = -1;
+    EXPECT_FALSE(Asks("KYOInteractWithStove"));
+}
+
+TEST_F(Prologue, KyoHasReachedDDAnywhereToHisLeft) {
+    Begin();
+    for (const auto& [ddX, yes] : {std::pair(40.0f, true), std::pair(-5.9f, true), std::pair(-6.1f, false)}) {
+        dd->Owner().SetPosition({ddX, 0, -1.3f});
+        EXPECT_EQ(Asks("KYODiaglogue9"), yes) << "DD at " << ddX;
+    }
+}
+
+TEST_F(Prologue, TheLanguageQuestionIsAnsweredYesOnceALanguageIsSettled) {
+    Begin();
+    EXPECT_TRUE(Asks("NeedChooseLanguage"));
 }
 
 TEST_F(Prologue, DDStandingNearKyoUnlocksTheSwitchOnce) {
@@ -72,6 +135,7 @@ TEST_F(Prologue, AnEarlierGustsStopCutsALaterOneShort) {
     const auto& dust = world.Get<ParticleSystem>("Dirt_land");
     const auto expect = [&](bool blowing, float speed, const char* weed) {
         EXPECT_EQ(dust.IsPlaying(), blowing);
+        EXPECT_EQ(world.Get<WindZone>("WindZone").windMain, blowing ? 5 : 0);
         EXPECT_EQ(dust.startSpeed, speed);
         EXPECT_EQ(Find("Motes")->IsActive(), !blowing);
         EXPECT_EQ(Story().GetSkeletonAnimationByID(4)->State().Current(0), weed);

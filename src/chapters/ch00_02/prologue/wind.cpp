@@ -46,8 +46,8 @@ void windcomes::startwind(float force) {
         liziList[i]->startSpeed = speedList[i] * force;
         liziList[i]->Play();
         if (liziList[i]->Owner().Name() == "Dirt_land") windland = liziList[i];
+        blow = true;
     }
-    blow = true;
 }
 
 void windcomes::stopwind() {
@@ -55,13 +55,13 @@ void windcomes::stopwind() {
     for (std::size_t i = 0; i < liziList.size(); ++i) {
         liziList[i]->Stop();
         liziList[i]->startSpeed = speedList[i];
+        blow = false;
     }
-    blow = false;
 }
 
 void windcomes::blowwind(float force) {
     if (!blow) return;
-    const float windforce = std::sin(num) - 0.4f;
+    windforce = std::sin(num) - 0.4f;
     num += kTossPerFrame;
     if (windland) windland->gravityModifier = windforce * 0.5f * force;
 }

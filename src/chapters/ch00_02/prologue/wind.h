@@ -32,9 +32,17 @@ protected:
     /// Notes the particle systems of its children.
     virtual void getchilds();
 
+    /// Tosses what it drives about, once a frame, while it blows.
+    virtual void blowwind(float /*force*/) {}
+
     void OnStart() override;
 
+    /// The current swing of a gust, and its phase in radians.
+    float windforce = 0;
+    float num = 0;
     std::vector<Ref<ParticleSystem>> liziList;
+    /// No receiver times its gusts yet, so this stays empty.
+    std::vector<float> timeList;
 };
 
 /// Its children are the dust and leaves that blow about during a gust.
@@ -44,17 +52,15 @@ class windcomes : public windcontrol {
     void getchilds() override;
     void OnStart() override;
     void Step() override { blowwind(theForce); }
-
     /// Tosses the dust on the ground up and down.
-    void blowwind(float force);
+    void blowwind(float force) override;
 
     /// Each system's own start speed.
     std::vector<float> speedList;
     Ref<ParticleSystem> windland;
+    /// Only a receiver with something to blow about ever blows.
     bool blow = false;
     float theForce = 0;
-    /// The phase of the tossing, in radians.
-    float num = 0;
 };
 
 /// Its children are the motes that hang in still air.

@@ -1,8 +1,11 @@
+#include "chapters/ch00_02/slide/slide_listeners.h"
 #include "chapters/ch00_02/town/dd02.h"
 #include "chapters/ch00_02/town/kyo02.h"
 #include "chapters/ch00_02/town/town_ids.h"
 #include "chapters/stage.h"
 #include "heroes/follow_object.h"
+#include "platform/scene/scenes.h"
+#include "platform/skeleton/bone_follower.h"
 #include "platform/storage/prefs.h"
 
 namespace {
@@ -33,6 +36,9 @@ protected:
 private:
     int m_VolumeCount = 0;
 };
+
+/// Which way out of the chapter, and the chapter list's reach before it.
+class ShopExits : public Shop, public testing::WithParamInterface<std::tuple<bool, int>> {};
 
 }  // namespace
 
@@ -79,3 +85,34 @@ TEST_F(Shop, DDFollowsAgainWithoutStumbling) {
     world.RunSeconds(6);
     EXPECT_LE(310 - dd->Position().x, dd->follow->stopDistanceMax);
 }
+
+TEST_F(Shop, AResumedDDHoldsHisBulbAndTheShopIsOpenToHim) {
+    const DD_Character02& bearer = *DD_Character02::Get();
+    ASSERT_TRUE(bearer.Bulb());
+    EXPECT_TRUE(bearer.Bulb()->IsActive());
+    EXPECT_TRUE(bearer.holdBulb);
+    const BoneFollower& grip = *bearer.Bulb()->Get<BoneFollower>();
+    EXPECT_EQ(grip.boneName, "DD_hand6");
+    EXPECT_TRUE(grip.followBoneRotation && grip.flipX && !grip.followFlip && !grip.followZPosition);
+    EXPECT_FALSE(Find("Scene_02/Obstacles/Shop/ShopObstacle")->IsActive());
+    EXPECT_EQ(Prefs().GetInt(PrefKey::kSavePoint), Town::Checkpoints::kHasBulb);
+}
+
+TEST_P(ShopExits, StoreTheNextChapterAndNeverLockOne) {
+    const auto [bySlide, reached] = GetParam();
+    if (reached) Use<Prefs>().SetInt(PrefKey::kCompleteScene, reached);
+    if (bySlide) {
+        DD_AnimationStateLisener02_01::ChangeScene();
+    } else {
+        world.Build("- {name: Exit, BehaviourTree: [{Scene02Condition: JumpToScene_03}]}");
+    }
+    world.Run();
+
+    // Straight there, or by way of the relay scene.
+    EXPECT_EQ(Use<Scenes>().LastRequested(), "Scene_03");
+    const Prefs saved;
+    EXPECT_EQ(saved.GetInt(PrefKey::kSceneID), 3);
+    EXPECT_EQ(saved.GetInt(PrefKey::kSavePoint), 0);
+    EXPECT_EQ(saved.GetInt(PrefKey::kCompleteScene), std::max(reached, 2));
+}
+INSTANTIATE_TEST_SUITE_P(Shop, ShopExits, testing::Combine(testing::Bool(), testing::Values(0, 5)));

@@ -7,6 +7,7 @@
 #include "heroes/follow_object.h"
 #include "interface/ui_change_character.h"
 #include "interface/ui_controller.h"
+#include "platform/skeleton/bone_follower.h"
 
 namespace Town {
 namespace {
@@ -61,7 +62,10 @@ void ResumeInShop() {
 }
 
 void ResumeWithBulb() {
-    DD_Character02::Get()->ReceiveBulb();
+    DD_Character02& dd = *DD_Character02::Get();
+    dd.ReceiveBulb();
+    // On a resume the bulb starts out mirrored, whichever way DD faces.
+    dd.Bulb()->Get<BoneFollower>()->flipX = true;
     StoreCheckpoint(Checkpoints::kHasBulb);
 }
 

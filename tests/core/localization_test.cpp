@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "core/scene_controller.h"
+#include "platform/storage/prefs.h"
 #include "platform/ui/label.h"
 #include "support/test_world.h"
 
@@ -26,6 +27,17 @@ TEST(Tables, TextsAndCardsComeInThePlayersLanguage) {
     const ConfigData::Robot card = game.GetRobotByID(9903);
     EXPECT_EQ(std::tie(card.id, card.name, card.company), std::tuple(990309, "ru", "Cogs"));
     EXPECT_EQ(game.GetRobotByID(9904).id, 0);
+}
+
+TEST(Tables, AStoredMinusOneLeavesTheLanguageUndecidedAndReadsTheFirstTable) {
+    TestWorld world;
+    world.Define("texts", "990001: en | zh | tw | ja | ko | fr | es | pt | de | ru");
+    world.Define("robots", "9903: {name: en|zh|tw|ja|ko|fr|es|pt|de|ru, company: Cogs, type: T1, usage: '...'}");
+    Use<Prefs>().SetInt(PrefKey::kLanguage, -1);
+    EXPECT_EQ(GameController::Get().GetContentByID(990001), "zh");
+    EXPECT_EQ(GameController::Get().GetRobotByID(9903).id, 0);
+    EXPECT_EQ(SceneController::Get().GetLanguageFiled(), -1);
+    EXPECT_EQ(Use<Prefs>().GetInt(PrefKey::kLanguage), -1);
 }
 
 TEST(Tables, MistakesAreReportedAndReadAsEmpty) {

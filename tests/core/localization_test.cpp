@@ -51,6 +51,22 @@ TEST(Tables, MistakesAreReportedAndReadAsEmpty) {
                                                 HasSubstr("nowhere")));
 }
 
+TEST(LocalizationText, ShowsItsTextInTheLanguageOfItsLastEnabling) {
+    TestWorld world;
+    world.Define("texts", "990001: en | zh | tw | ja | ko | fr | es | pt | de | ru");
+    SceneController::Get().SetLanguage(Language::english);
+    world.Build("- {name: Sign, Label: {}, LocalizationText: {textID: 990001}}");
+    Label& label = world.Get<Label>("Sign");
+    EXPECT_EQ(label.text, "en");
+
+    SceneController::Get().SetLanguage(Language::german);
+    world.Run();
+    EXPECT_EQ(label.text, "en");
+    world.Get<LocalizationText>("Sign").SetEnabled(false);
+    world.Get<LocalizationText>("Sign").SetEnabled(true);
+    EXPECT_EQ(label.text, "de");
+}
+
 TEST(LocalizeProcess, NoLineBeginsWithPunctuationAndItEndsHoweverNarrowTheLabel) {
     struct Case {
         Language language;

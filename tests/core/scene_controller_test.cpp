@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(SceneController, TheLanguageIsTheStoredOneIfThereIsSuchALanguageAndElseTheSystems) {
+TEST(SceneController, TheLanguageIsTheStoredOneUndecidedForMinusOneAndElseTheSystems) {
     struct Case {
         std::optional<int> stored;
         const char* locale;

@@ -55,8 +55,12 @@ void ExpectTemplate(const Data& path) {
 const std::string& GameController::GetContentByID(int contentID) {
     const LanguageLines* text =
         Fetch(m_DialogueList, contentID, "texts", contentID, [](const Data& data) { return LanguageLines(data); });
-    if (!text) ReportFault("there is no {} among the texts", contentID);
-    return text ? text->In(SceneController::Get().language()) : kNothing;
+    if (!text) {
+        ReportFault("there is no {} among the texts", contentID);
+        return kNothing;
+    }
+    const Language language = SceneController::Get().language();
+    return text->In(language == kUndecidedLanguage ? Language::chinese : language);
 }
 
 bool GameController::HasContent(int contentID) const {
@@ -77,6 +81,8 @@ HintData* GameController::GetHintByID(int hintID) {
 
 ConfigData::Robot GameController::GetRobotByID(int robotID) {
     const Language language = SceneController::Get().language();
+    // While the language is undecided, the key is one that no card has.
+    if (language == kUndecidedLanguage) return {};
     const int key = robotID * 100 + static_cast<int>(language);
     const ConfigData::Robot* card =
         Fetch(m_RobotDic, key, "robots", robotID, [&](const Data& data) { return ReadRobot(key, data, language); });

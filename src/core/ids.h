@@ -46,3 +46,5 @@ enum class Language {
     russian,
 };
 inline constexpr int kLanguageCount = 10;
+/// What the language reads as while a stored −1 leaves it undecided. Its texts are those of the first language.
+inline constexpr Language kUndecidedLanguage = static_cast<Language>(-1);

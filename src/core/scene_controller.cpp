@@ -45,13 +45,15 @@ void SetOpen(Ref<T> item, bool open) {
 }  // namespace
 
 Language SceneController::language() {
-    if (!m_Language) {
-        const int stored = Use<Prefs>().GetInt(PrefKey::kLanguage, -1);
-        if (stored >= 0 && stored < kLanguageCount) {
-            Speak(static_cast<Language>(stored));
-        } else {
-            SetLanguage(LanguageFor(Use<Host>().Language()));
-        }
+    if (m_Language) return *m_Language;
+    const Prefs& prefs = Use<Prefs>();
+    const int stored = prefs.GetInt(PrefKey::kLanguage, -1);
+    if (prefs.Has(PrefKey::kLanguage) && stored == static_cast<int>(kUndecidedLanguage)) return kUndecidedLanguage;
+    // Any other number that is not a language is as good as none.
+    if (stored >= 0 && stored < kLanguageCount) {
+        Speak(static_cast<Language>(stored));
+    } else {
+        SetLanguage(LanguageFor(Use<Host>().Language()));
     }
     return *m_Language;
 }

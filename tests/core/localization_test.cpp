@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "core/scene_controller.h"
+#include "platform/storage/prefs.h"
 #include "platform/ui/label.h"
 #include "support/test_world.h"
 
@@ -28,6 +29,17 @@ TEST(Tables, TextsAndCardsComeInThePlayersLanguage) {
     EXPECT_EQ(game.GetRobotByID(9904).id, 0);
 }
 
+TEST(Tables, AStoredMinusOneLeavesTheLanguageUndecidedAndReadsTheFirstTable) {
+    TestWorld world;
+    world.Define("texts", "990001: en | zh | tw | ja | ko | fr | es | pt | de | ru");
+    world.Define("robots", "9903: {name: en|zh|tw|ja|ko|fr|es|pt|de|ru, company: Cogs, type: T1, usage: '...'}");
+    Use<Prefs>().SetInt(PrefKey::kLanguage, -1);
+    EXPECT_EQ(GameController::Get().GetContentByID(990001), "zh");
+    EXPECT_EQ(GameController::Get().GetRobotByID(9903).id, 0);
+    EXPECT_EQ(SceneController::Get().GetLanguageFiled(), -1);
+    EXPECT_EQ(Use<Prefs>().GetInt(PrefKey::kLanguage), -1);
+}
+
 TEST(Tables, MistakesAreReportedAndReadAsEmpty) {
     TestWorld world;
     world.Define("texts", "{990001: en | zh, 990002: en|zh|tw|ja| |fr|es|pt|de|ru}");
@@ -37,6 +49,22 @@ TEST(Tables, MistakesAreReportedAndReadAsEmpty) {
     GameController::Get().Lint();
     EXPECT_THAT(world.TakeFaults(), ElementsAre(HasSubstr("2 languages"), HasSubstr("990003"), HasSubstr("number 5"),
                                                 HasSubstr("nowhere")));
+}
+
+TEST(LocalizationText, ShowsItsTextInTheLanguageOfItsLastEnabling) {
+    TestWorld world;
+    world.Define("texts", "990001: en | zh | tw | ja | ko | fr | es | pt | de | ru");
+    SceneController::Get().SetLanguage(Language::english);
+    world.Build("- {name: Sign, Label: {}, LocalizationText: {textID: 990001}}");
+    Label& label = world.Get<Label>("Sign");
+    EXPECT_EQ(label.text, "en");
+
+    SceneController::Get().SetLanguage(Language::german);
+    world.Run();
+    EXPECT_EQ(label.text, "en");
+    world.Get<LocalizationText>("Sign").SetEnabled(false);
+    world.Get<LocalizationText>("Sign").SetEnabled(true);
+    EXPECT_EQ(label.text, "de");
 }
 
 TEST(LocalizeProcess, NoLineBeginsWithPunctuationAndItEndsHoweverNarrowTheLabel) {

@@ -8,15 +8,15 @@
 
 namespace {
 
-TEST(SceneController, TheLanguageIsTheStoredOneIfThereIsSuchALanguageAndElseTheSystems) {
+TEST(SceneController, TheLanguageIsTheStoredOneUndecidedForMinusOneAndElseTheSystems) {
     struct Case {
         std::optional<int> stored;
         const char* locale;
         Language expected;
     };
-    for (const Case& c :
-         {Case{9, "fr", Language::russian}, Case{{}, "pt_BR", Language::portuguese}, Case{{}, "ro", Language::english},
-          Case{10, "zh_TW", Language::traditionalchinese}, Case{-7, "de", Language::german}}) {
+    for (const Case& c : {Case{9, "fr", Language::russian}, Case{{}, "pt_BR", Language::portuguese},
+                          Case{{}, "ro", Language::english}, Case{10, "zh_TW", Language::traditionalchinese},
+                          Case{-7, "de", Language::german}, Case{-1, "de", kUndecidedLanguage}}) {
         TestWorld world;
         Use<Host>().options.locale = c.locale;
         if (c.stored) Use<Prefs>().SetInt(PrefKey::kLanguage, *c.stored);

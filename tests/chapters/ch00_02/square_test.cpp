@@ -4,6 +4,9 @@
 #include "chapters/ch00_02/town/town_ids.h"
 #include "chapters/ch00_02/town/town_steps.h"
 #include "chapters/stage.h"
+#include "interaction/scene_trigger.h"
+#include "interface/dialogue_controller.h"
+#include "interface/dialogue_mgr.h"
 #include "platform/storage/prefs.h"
 
 namespace {
@@ -55,4 +58,31 @@ TEST_F(Square, DDReachesTheSeesawFromBetweenTheBoundsOnceItIsFree) {
     EXPECT_TRUE(reachesFrom(lift.canJumpToSeesawRightPoint));
     EXPECT_FALSE(reachesFrom(lift.canJumpToSeesawLeftPoint - 0.01f));
     EXPECT_FALSE(reachesFrom(lift.canJumpToSeesawRightPoint + 0.01f));
+}
+
+TEST_F(Square, EveryTenthSeatOnTheSeesawDrawsTheChildrensRemark) {
+    Find("Behaviours")->SetActive(false);
+    Story().SetTriggerByID(Town::Zone::kSeesawLeft, true);
+    kyo->Owner().SetPosition(Story().GetTriggerByID(Town::Zone::kSeesawLeft)->Position());
+    kyo->canControl = true;
+    world.Run(2);
+
+    const DialogueMgr& bubbles = *DialogueMgr::Get();
+    std::vector<int> remarkedOn;
+    for (int seat = 1; seat <= 20; ++seat) {
+        const int before = bubbles.GetCurDialogue() ? bubbles.GetCurDialogue()->genID : 0;
+        Joypad().Ebutton = true;
+        Tell("{Scene02Condition: KYOPlaySeasaw}");
+        ASSERT_TRUE(kyo->specialState && KYO_Character02::Get()->onTheSeesaw) << seat;
+        const Ref<DialogueController> newest = bubbles.GetCurDialogue();
+        if (newest && newest->genID != before) {
+            EXPECT_EQ(newest->_contentID, 20090);
+            EXPECT_EQ(newest->followObjectID, Town::Cast::kSeesawRobot1);
+            remarkedOn.push_back(seat);
+        }
+        Joypad().Ebutton = true;
+        Tell("{Scene02Condition: KYONotPlaySeasaw}");
+        ASSERT_FALSE(kyo->specialState || kyo->dontChangeState) << seat;
+    }
+    EXPECT_THAT(remarkedOn, testing::ElementsAre(10, 20));
 }

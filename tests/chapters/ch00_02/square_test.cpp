@@ -86,3 +86,48 @@ TEST_F(Square, EveryTenthSeatOnTheSeesawDrawsTheChildrensRemark) {
     }
     EXPECT_THAT(remarkedOn, testing::ElementsAre(10, 20));
 }
+
+TEST_F(Square, KyoAtTheFootOrTopOfALadderHeadsForItsPoint) {
+    Find("Behaviours")->SetActive(false);
+    // As when he is aboard, for the deck's ladder.
+    Find("Obstacles/Ship/ShipOutside")->SetActive(true);
+    world.Run();
+    const auto placeOfTrigger = [&](int id) {
+        Story().SetTriggerByID(id, true);
+        return Story().GetTriggerByID(id)->Owner().Position();
+    };
+    // Standing in two at once, he takes the last of them.
+    const Vec3 foot = placeOfTrigger(22);
+    placeOfTrigger(25);
+    Story().GetTriggerByID(25)->Owner().SetPosition(foot);
+
+    struct Case {
+        int trigger;
+        float y;
+        const char* condition;
+        const char* point;
+    };
+    for (const Case& each : {
+             Case{20, 1, "OnTheUpField", "Ladder0"},
+             Case{22, 1, "OnTheUpField", "Ladder3"},
+             Case{24, 1, "OnTheUpField", "Ladder2"},
+             Case{21, -1, "OnTheDownField", "Ladder0"},
+             Case{23, -1, "OnTheDownField", "Ladder1"},
+             Case{26, -1, "OnTheDownField", "Ladder3"},
+             Case{21, 1, "OnTheUpField", nullptr},
+             Case{20, -1, "OnTheDownField", nullptr},
+             Case{20, 0, "OnTheUpField", nullptr},
+         }) {
+        kyo->Owner().SetPosition(placeOfTrigger(each.trigger) + Vec3(0, 0.1f, 0));
+        world.Run(3);
+        kyo->curInteractive = nullptr;
+        Joypad().y = each.y;
+        Tell(fmt::format("{{Scene02Condition: {}}}", each.condition));
+        if (each.point) {
+            EXPECT_EQ(kyo->curInteractive, Find(fmt::format("StaticObject/Points/{}", each.point)))
+                << each.trigger << " " << each.condition;
+        } else {
+            EXPECT_FALSE(kyo->curInteractive) << each.trigger << " " << each.condition;
+        }
+    }
+}

@@ -1,9 +1,11 @@
+#include "chapters/ch00_02/town/dd02.h"
 #include "chapters/ch00_02/town/kyo02.h"
 #include "chapters/ch00_02/town/lift.h"
 #include "chapters/ch00_02/town/seesaw.h"
 #include "chapters/ch00_02/town/town_ids.h"
 #include "chapters/ch00_02/town/town_steps.h"
 #include "chapters/stage.h"
+#include "heroes/follow_object.h"
 #include "interaction/scene_trigger.h"
 #include "interface/dialogue_controller.h"
 #include "interface/dialogue_mgr.h"
@@ -129,5 +131,49 @@ TEST_F(Square, KyoAtTheFootOrTopOfALadderHeadsForItsPoint) {
         } else {
             EXPECT_FALSE(kyo->curInteractive) << each.trigger << " " << each.condition;
         }
+    }
+}
+
+TEST_F(Square, DDWheelsTheLiftAheadOfHimAndLetsGoAtEitherEndOfItsTrack) {
+    Find("Behaviours")->SetActive(false);
+    LiftController& lift = *LiftController::Get();
+    DD_Character02& pusher = *DD_Character02::Get();
+    const auto animationOf = [](int id) {
+        return SceneController::Get().GetSkeletonAnimationByID(id)->State().Current(0);
+    };
+    // The player has DD, who follows nobody.
+    kyo->canControl = false;
+    pusher.canControl = true;
+    pusher.follow->SetTarget(nullptr);
+    Story().curCharacter = dd;
+
+    struct Case {
+        float direction;
+        const char* push;
+        const char* rolling;
+        const char* end;
+    };
+    for (const Case& each :
+         {Case{1, "DD_push", "move", "LiftRightPoint"}, Case{-1, "DD_push_revert", "move_revert", "LiftLeftPoint"}}) {
+        pusher.Owner().SetPosition(lift.pushPoint->Position());
+        world.Run(3);
+        Joypad().Ebutton = true;
+        Tell("{Scene02Condition: HoldLift}");
+        ASSERT_TRUE(pusher.holdObject && pusher.Lift == &lift.Owner()) << each.push;
+
+        Joypad().x = each.direction;
+        world.RunSeconds(0.5f);
+        EXPECT_EQ(pusher.aniStateListener->curState, each.push);
+        EXPECT_EQ(animationOf(Town::Cast::kLift), each.rolling);
+        EXPECT_NEAR(lift.Position().x - pusher.Position().x, 3.2f, 1e-3f);
+
+        EXPECT_TRUE(world.RunUntil([&] { return !pusher.holdObject; }));
+        // He lets go as soon as it passes the end, not a stride later.
+        const Vec3 end = Find(each.end)->Position();
+        EXPECT_NEAR(pusher.Position().x + 3.2f, end.x, 0.1f);
+        Joypad().x = 0;
+        world.Run(2);
+        EXPECT_EQ(lift.Position(), end);
+        EXPECT_EQ(animationOf(Town::Cast::kLift), "stay");
     }
 }

@@ -6,6 +6,7 @@
 #include "chapters/ch00_02/town/town_steps.h"
 #include "chapters/stage.h"
 #include "heroes/follow_object.h"
+#include "interaction/interactive_field_test.h"
 #include "interaction/scene_trigger.h"
 #include "interface/dialogue_controller.h"
 #include "interface/dialogue_mgr.h"
@@ -176,4 +177,27 @@ TEST_F(Square, DDWheelsTheLiftAheadOfHimAndLetsGoAtEitherEndOfItsTrack) {
         EXPECT_EQ(lift.Position(), end);
         EXPECT_EQ(animationOf(Town::Cast::kLift), "stay");
     }
+}
+
+TEST_F(Square, OnceKyoIsFlungOffTheSeesawItOffersItsSeatsAgain) {
+    Find("Behaviours")->SetActive(false);
+    KYO_Character02& rider = *KYO_Character02::Get();
+    const auto openFields = [] {
+        std::vector<int> open;
+        for (const int field : {209, 210, 211, 212, 213}) {
+            if (SceneController::Get().GetInteractiveFieldByID(field)->Owner().IsActive()) open.push_back(field);
+        }
+        return open;
+    };
+    for (const int field : {209, 210}) Story().SetInteractiveFieldByID(field, false);
+    for (const int field : {211, 212, 213}) Story().SetInteractiveFieldByID(field, true);
+    rider.onTheSeesaw = rider.specialState = true;
+    rider.canControl = true;
+    world.RunSeconds(0.5f);
+    EXPECT_THAT(openFields(), testing::ElementsAre(211, 212, 213));
+
+    Tell("{Scene02Condition: WaitKYOLand}");
+    world.Run(2);
+    EXPECT_FALSE(rider.onTheSeesaw);
+    EXPECT_THAT(openFields(), testing::ElementsAre(209, 210));
 }

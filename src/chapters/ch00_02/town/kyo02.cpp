@@ -29,19 +29,22 @@ void KYO_Character02::AddLedges() {
     const auto notAimingForDD = [this] { return !IsIn(kEachOtherTrigger) || Position().z == kRaisedZ; };
     const auto clearOfShelf2 = [] { return IsClearOf(Zone::kShelf2, Who::Kyo); };
 
-    AddLedge(Zone::kBox, Find("Scene_02/Obstacles/Shop/Box"));
+    m_Box = Find("Scene_02/Obstacles/Shop/Box");
+    AddLedge(Zone::kBox, m_Box);
 
     const std::vector<Object*>& shelves = Find("Scene_02/Obstacles/Shop/Shop2f")->Children();
     m_Shop2fPlatform.assign(shelves.begin(), shelves.end());
-    AddLedge(Zone::kShelf0, At(shelves, 0), notAimingForDD);
-    AddLedge(Zone::kShelf1, At(shelves, 1), clearOfShelf2);
-    AddLedge(Zone::kShelf1, At(shelves, 2), clearOfShelf2);
-    AddLedge(Zone::kShelf3, At(shelves, 3), notAimingForDD);
-    AddLedge(Zone::kShelf4, At(shelves, 4));
+    AddLedge(Zone::kShelf0, At(m_Shop2fPlatform, 0), notAimingForDD);
+    AddLedge(Zone::kShelf1, At(m_Shop2fPlatform, 1), clearOfShelf2);
+    AddLedge(Zone::kShelf1, At(m_Shop2fPlatform, 2), clearOfShelf2);
+    AddLedge(Zone::kShelf3, At(m_Shop2fPlatform, 3), notAimingForDD);
+    AddLedge(Zone::kShelf4, At(m_Shop2fPlatform, 4));
 
-    int zone = Zone::kFirstChair;
-    for (Object* chair : Find("Scene_02/Obstacles/Restaurant/Chairs")->Children())
-        AddLedge(zone++, chair, notAimingForDD);
+    const std::vector<Object*>& chairs = Find("Scene_02/Obstacles/Restaurant/Chairs")->Children();
+    m_RestaurantPlatform.assign(chairs.begin(), chairs.end());
+    for (int chair = 0; chair < int(m_RestaurantPlatform.size()); ++chair) {
+        AddLedge(Zone::kFirstChair + chair, m_RestaurantPlatform[chair], notAimingForDD);
+    }
 }
 
 void KYO_Character02::LateStep() {

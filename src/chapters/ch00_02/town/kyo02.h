@@ -30,5 +30,8 @@ private:
     void LeaveLift();
     void LowerShelves(std::initializer_list<int> shelves);
 
+    /// What he can hop onto: a box in the shop, the shop's upper-floor shelves and the restaurant's chairs.
+    Ref<Object> m_Box;
     std::vector<Ref<Object>> m_Shop2fPlatform;
+    std::vector<Ref<Object>> m_RestaurantPlatform;
 };

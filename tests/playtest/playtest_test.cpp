@@ -92,6 +92,17 @@ struct Pad : Component {
     }
 };
 
+TEST_F(Playtest, ArtThatOnlyAShotDrawsIsStillChecked) {
+    folder.Write("content/room/art/room/torn.svg", "<svg><g");
+    folder.Write("content/room/templates.yaml",
+                 "room_poster: {name: Poster, layer: UI, Canvas: , children: [{SpriteWidget: {art: room/torn}}]}");
+    folder.Write("content/room/scene.yaml", std::string(kRoom) + "- {use: room_poster}\n");
+    folder.Write("route.yaml", "steps: [{wait: 0.1}, {shot: poster}]");
+    EXPECT_EQ(Run({"route", folder.Path() + "/route.yaml"}), 0) << "nothing draws without a shot";
+    EXPECT_EQ(Run({"route", folder.Path() + "/route.yaml", "--shots", folder.Path() + "/shots"}), 1);
+    EXPECT_THAT(output, HasSubstr("torn.svg is damaged"));
+}
+
 TEST_F(Playtest, GesturesReachTheGameAsAFingerAndKeysWould) {
     const std::pair<const char*, const char*> cases[] = {
         {"{hold: Lid, seconds: 0.5}", "1 clicks, 31 light, 0 firm, 0 key, [0, 0]"},

@@ -195,9 +195,11 @@ TEST_F(Playtest, LintNamesEachMistakeByItsLine) {
     - PlayAnimation: {objectID: 5, animationName: dance}
     - activate: Nowhere
 - {name: C, SoundSource: hush}
+- {name: D, layer: UI, Label: {text: "Ankh 𓀀"}}
 )");
     folder.Write("content/room/rigs.yaml", "stick: {bones: {root: {}}}");
-    folder.Write("content/room/texts.yaml", "1: {en: Hello}");
+    folder.Write("content/room/texts.yaml",
+                 "1: {en: Hello}\n2: Hi | 你好 | 你好 | やあ | 안녕 𓀀 | Salut | Hola | Oi | Hallo | Привет");
     folder.Write("content/room/templates.yaml",
                  "fits: {BehaviourTree: [{start: Story}]}\nfitsNowhere: {BehaviourTree: [{start: Tale}]}");
     folder.Write("content/yard/rigs.yaml", "stick: {bones: {root: {}}}");
@@ -206,6 +208,9 @@ TEST_F(Playtest, LintNamesEachMistakeByItsLine) {
                               "scene.yaml:11:", "texts.yaml:1:", "templates.yaml:2:", "rigs.yaml:1:"}) {
         EXPECT_THAT(output, HasSubstr(place));
     }
+    // Every language's fonts are asked, also for what a scene writes itself.
+    EXPECT_THAT(output, AllOf(HasSubstr("texts.yaml:2: no font draws U+13000"),
+                              HasSubstr("scene.yaml:12: no font draws U+13000")));
     EXPECT_THAT(output, Not(HasSubstr("templates.yaml:1:")));
 }
 

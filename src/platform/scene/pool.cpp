@@ -55,6 +55,10 @@ void Pool::Despawn(Object& copy) {
     m_Spare.push_back(std::move(returned));
 }
 
+bool Pool::IsSpawned(const Object& copy) const {
+    return std::ranges::any_of(m_Spawned, [&](const Copy& spawned) { return spawned.object == &copy; });
+}
+
 std::vector<Ref<Object>> Pool::Spawned(std::string_view templateName) const {
     std::vector<Ref<Object>> found;
     for (const Copy& copy : m_Spawned) {

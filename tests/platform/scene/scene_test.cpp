@@ -261,9 +261,12 @@ TEST_F(SceneTest, APoolReusesACopyThatWasReturnedTwiceOnlyOnce) {
     const Template spark = Template::Load("spark");
     Pool& pool = *Pool::Named("Sparks");
     Object& first = pool.Spawn(spark);
+    EXPECT_TRUE(pool.IsSpawned(first));
     pool.Despawn(first);
     pool.Despawn(first);
+    EXPECT_FALSE(pool.IsSpawned(first));
     EXPECT_EQ(&pool.Spawn(spark), &first);
+    EXPECT_TRUE(pool.IsSpawned(first));
     EXPECT_NE(&pool.Spawn(spark), &first);
     EXPECT_EQ(first.Path(), "pool/spark(Clone)");
 }

@@ -90,10 +90,13 @@ ConfigData::Robot GameController::GetRobotByID(int robotID) {
 }
 
 void GameController::Lint() {
-    LintKind("texts", [](const Data& data) { LanguageLines{data}; });
+    LintKind("texts", [](const Data& data) { LanguageLines(data).ExpectGlyphs(data); });
     LintKind("resources", ExpectTemplate);
     LintKind("effects", ExpectTemplate);
-    LintKind("robots", [](const Data& data) { ReadRobot(0, data, Language::english); });
+    LintKind("robots", [](const Data& data) {
+        ReadRobot(0, data, Language::english);
+        for (const char* key : {"name", "company", "type", "usage"}) LanguageLines(data[key]).ExpectGlyphs(data[key]);
+    });
     LintKind("hints", [](const Data& data) {
         ReadHint(0, data);
         ExpectTemplate(data["path"]);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/content/data.h"
+#include "platform/render/font.h"
+#include "platform/ui/text_layout.h"
 
 namespace {
 
@@ -31,6 +33,16 @@ std::vector<std::string> SplitAtBars(const std::string& text) {
 
 }  // namespace
 
+Script ScriptOf(Language language) {
+    switch (language) {
+        case Language::chinese: return Script::SimplifiedChinese;
+        case Language::traditionalchinese: return Script::TraditionalChinese;
+        case Language::japanese: return Script::Japanese;
+        case Language::korean: return Script::Korean;
+        default: return Script::Western;
+    }
+}
+
 bool IsEastAsian(Language language) {
     using enum Language;
     constexpr std::array langList{chinese, traditionalchinese, korean, japanese};
@@ -47,5 +59,16 @@ LanguageLines::LanguageLines(const Data& data) {
     for (int i = 0; i < kLanguageCount; ++i) {
         if (lines[i].empty()) data.Fail("this text lacks its language number {}", i + 1);
         m_Lines[static_cast<int>(kWrittenOrder[i])] = lines[i];
+    }
+}
+
+void LanguageLines::ExpectGlyphs(const Data& data) const {
+    for (const Language language : kWrittenOrder) {
+        const Typeface typeface{.script = ScriptOf(language)};
+        for (const char32_t character : DecodeUtf8(In(language))) {
+            if (character != '\n' && !Use<Fonts>().HasGlyph(character, typeface)) {
+                data.Fail("no font draws U+{:04X} of this text", static_cast<std::uint32_t>(character));
+            }
+        }
     }
 }

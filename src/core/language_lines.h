@@ -6,6 +6,10 @@
 #include "core/ids.h"
 
 class Data;
+enum class Script;
+
+/// The script whose fonts draw a language.
+Script ScriptOf(Language language);
 
 /// Chinese, Japanese or Korean, in which a character is a whole syllable and a line may break after any.
 bool IsEastAsian(Language language);
@@ -19,6 +23,8 @@ public:
     explicit LanguageLines(const Data& data);
 
     const std::string& In(Language language) const { return m_Lines[static_cast<int>(language)]; }
+    /// A character that the fonts of its language cannot draw is a content fault, blamed on `data`.
+    void ExpectGlyphs(const Data& data) const;
 
 private:
     std::array<std::string, kLanguageCount> m_Lines;

@@ -1,5 +1,6 @@
 #include "core/scene_controller.h"
 
+#include "core/language_lines.h"
 #include "heroes/character.h"
 #include "interaction/animation_state_listener.h"
 #include "interaction/interactive_field_test.h"
@@ -24,16 +25,6 @@ Language LanguageFor(SystemLanguage system) {
         case SystemLanguage::Russian: return Language::russian;
         case SystemLanguage::Spanish: return Language::spanish;
         default: return Language::english;
-    }
-}
-
-Script ScriptOf(Language language) {
-    switch (language) {
-        case Language::chinese: return Script::SimplifiedChinese;
-        case Language::traditionalchinese: return Script::TraditionalChinese;
-        case Language::japanese: return Script::Japanese;
-        case Language::korean: return Script::Korean;
-        default: return Script::Western;
     }
 }
 

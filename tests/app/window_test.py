@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Starts the real game on a virtual display, and plays it with a real mouse. Usage: window_test.py COGMATES"""
+"""Starts the real game on a virtual display, and plays it with a real mouse. Usage: window_test.py COGMATES PLAYTEST"""
 
+import json
 import os
 import struct
 import subprocess
@@ -12,6 +13,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 COGMATES = sys.argv.pop(1)
+PLAYTEST = sys.argv.pop(1)
 
 # Colours of the showcase scene.
 BUTTON = "f9b233"
@@ -57,10 +59,13 @@ class WindowTest(unittest.TestCase):
             time.sleep(0.05)
         self.assertEqual(self.colour_at(x, y), colour)
 
-    def test_a_click_takes_effect_in_a_resized_window(self):
+    def open_display(self):
         display = self.start("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24", "-fbdir", self.folder,
                              stdout=subprocess.PIPE)
         self.env["DISPLAY"] = ":" + display.stdout.readline().strip()
+
+    def test_a_click_takes_effect_in_a_resized_window(self):
+        self.open_display()
         game = self.start(*self.game)
         self.wait_for_colour(1070, 660, BUTTON)
 
@@ -74,6 +79,16 @@ class WindowTest(unittest.TestCase):
 
         game.terminate()
         self.assertEqual(game.wait(60), 0)
+
+    def test_drawing_changes_nothing_in_the_game(self):
+        self.open_display()
+        route = [PLAYTEST, "route", ROOT / "tests/routes/yard/together.yaml"]
+        runs = [self.run_to_end(*route, *window) for window in ([], ["--window"])]
+        for run in runs:
+            self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        [headless, shown] = [json.loads(run.stdout.splitlines()[-1]) for run in runs]
+        self.assertIn("frames_late", shown, "the second run was not drawn")
+        self.assertEqual(headless["state_hash"], shown["state_hash"])
 
     def test_no_display_is_one_line_and_a_failure(self):
         for display in ({}, {"DISPLAY": ":9999"}):

@@ -9,6 +9,7 @@
 
 namespace {
 
+/// Counted with the things that the skeletons hold.
 constexpr int kObjects = 1000;
 constexpr int kSkeletons = 50;
 constexpr int kTriggers = 200;
@@ -32,15 +33,18 @@ class NotYet : public Node {
 
 std::string CrowdedScene() {
     std::string scene = "- {name: Floor, at: [0, -0.5], layer: Floor, BoxShape: {size: [400, 1, 12]}}\n";
-    const auto add = [&](int count, std::string_view components) {
+    const auto add = [&](int count, std::string_view components, std::string_view name = "Thing") {
         for (int i = 0; i < count; ++i) {
-            scene += fmt::format("- {{name: Thing, at: [{}, 1], {}}}\n", 180.f * i / count - 90, components);
+            scene += fmt::format("- {{name: {}, at: [{}, 1], {}}}\n", name, 180.f * i / count - 90, components);
         }
     };
-    add(kSkeletons, "Skeleton: {rig: kyo, animation: KYO_walk1, loop: true}");
+    // Each carries something in its hand, so that its bones are posed every frame as drawing would pose them.
+    add(kSkeletons,
+        "Skeleton: {rig: kyo, animation: KYO_walk1, loop: true}, children: [{name: Held, BoneFollower: {skeleton: .., "
+        "boneName: right_hand}}]");
     add(kTriggers, "BoxShape: {size: [2, 3, 12], trigger: true}");
-    add(kWalkers, "CapsuleMover: {radius: 0.4, height: 1.2}, Pacer: {}");
-    add(kObjects - kSkeletons - kTriggers - kWalkers - 2, "Sprite: {size: 1}");
+    add(kWalkers, "CapsuleMover: {radius: 0.4, height: 1.2}, Pacer: {}", "Walker");
+    add(kObjects - 2 * kSkeletons - kTriggers - kWalkers - 2, "Sprite: {size: 1}");
 
     scene += "- name: Story\n  BehaviourTree:\n  - parallel:\n";
     for (int i = 0; i < kTreeBranches; ++i) {
@@ -55,8 +59,13 @@ void CrowdedFrame(benchmark::State& state) {
     Use<Types>().AddAs<NotYet>("NotYet");
     world.Build(CrowdedScene());
     world.Run(60);
+    // A figure is worth something only while the crowd really walks and waves.
+    const Vec3 hand = Find("Held")->Position();
+    const Vec3 walker = world.Get<CapsuleMover>("Walker").Position();
     for ([[maybe_unused]] auto frame : state) world.Run();
     if (!world.TakeFaults().empty()) state.SkipWithError("the scene has content faults");
+    if (Find("Held")->Position() == hand) state.SkipWithError("the skeletons stand still");
+    if (world.Get<CapsuleMover>("Walker").Position() == walker) state.SkipWithError("the walkers stand still");
 }
 BENCHMARK(CrowdedFrame)->Unit(benchmark::kMicrosecond);
 

@@ -92,6 +92,17 @@ struct Pad : Component {
     }
 };
 
+TEST_F(Playtest, ArtThatOnlyAShotDrawsIsStillChecked) {
+    folder.Write("content/room/art/room/torn.svg", "<svg><g");
+    folder.Write("content/room/templates.yaml",
+                 "room_poster: {name: Poster, layer: UI, Canvas: , children: [{SpriteWidget: {art: room/torn}}]}");
+    folder.Write("content/room/scene.yaml", std::string(kRoom) + "- {use: room_poster}\n");
+    folder.Write("route.yaml", "steps: [{wait: 0.1}, {shot: poster}]");
+    EXPECT_EQ(Run({"route", folder.Path() + "/route.yaml"}), 0) << "nothing draws without a shot";
+    EXPECT_EQ(Run({"route", folder.Path() + "/route.yaml", "--shots", folder.Path() + "/shots"}), 1);
+    EXPECT_THAT(output, HasSubstr("torn.svg is damaged"));
+}
+
 TEST_F(Playtest, GesturesReachTheGameAsAFingerAndKeysWould) {
     const std::pair<const char*, const char*> cases[] = {
         {"{hold: Lid, seconds: 0.5}", "1 clicks, 31 light, 0 firm, 0 key, [0, 0]"},
@@ -184,9 +195,11 @@ TEST_F(Playtest, LintNamesEachMistakeByItsLine) {
     - PlayAnimation: {objectID: 5, animationName: dance}
     - activate: Nowhere
 - {name: C, SoundSource: hush}
+- {name: D, layer: UI, Label: {text: "Ankh 𓀀"}}
 )");
     folder.Write("content/room/rigs.yaml", "stick: {bones: {root: {}}}");
-    folder.Write("content/room/texts.yaml", "1: {en: Hello}");
+    folder.Write("content/room/texts.yaml",
+                 "1: {en: Hello}\n2: Hi | 你好 | 你好 | やあ | 안녕 𓀀 | Salut | Hola | Oi | Hallo | Привет");
     folder.Write("content/room/templates.yaml",
                  "fits: {BehaviourTree: [{start: Story}]}\nfitsNowhere: {BehaviourTree: [{start: Tale}]}");
     folder.Write("content/yard/rigs.yaml", "stick: {bones: {root: {}}}");
@@ -195,6 +208,9 @@ TEST_F(Playtest, LintNamesEachMistakeByItsLine) {
                               "scene.yaml:11:", "texts.yaml:1:", "templates.yaml:2:", "rigs.yaml:1:"}) {
         EXPECT_THAT(output, HasSubstr(place));
     }
+    // Every language's fonts are asked, also for what a scene writes itself.
+    EXPECT_THAT(output, AllOf(HasSubstr("texts.yaml:2: no font draws U+13000"),
+                              HasSubstr("scene.yaml:12: no font draws U+13000")));
     EXPECT_THAT(output, Not(HasSubstr("templates.yaml:1:")));
 }
 

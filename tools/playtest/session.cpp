@@ -44,6 +44,8 @@ bool Session::Play(const std::string& scene, std::ostream& out, Action player) {
     try {
         Open(scene);
         player();
+        // A shot draws, and so may meet art that no frame has shown.
+        StopAtAFault();
     } catch (const PlayFailure& failure) {
         played = false;
         out << failure.what() << '\n' << Situation();
@@ -86,6 +88,10 @@ void Session::Measure(Action action) {
     } else {
         m_LongestLoadMilliseconds = std::max(m_LongestLoadMilliseconds, milliseconds);
     }
+    StopAtAFault();
+}
+
+void Session::StopAtAFault() const {
     if (!m_Game->Faults().empty()) throw PlayFailure("content fault: " + m_Game->Faults().front());
 }
 

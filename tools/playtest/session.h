@@ -42,6 +42,7 @@ private:
     std::string Hitches() const;
     /// Runs something that may load a scene, and keeps its time.
     void Measure(Action action);
+    void StopAtAFault() const;
 
     GameOptions m_Options;
     std::optional<Game> m_Game;

@@ -44,7 +44,6 @@ public:
     Rect PixelRect() const;
     /// The viewport's width over its height.
     float Aspect() const;
-    Vec3 Forward() const { return Owner().Rotate({0, 0, 1}); }
 
     Vec3 WorldToViewport(Vec3 point) const;
     Vec3 ViewportToWorld(Vec3 point) const;

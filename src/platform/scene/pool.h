@@ -19,6 +19,7 @@ public:
     Object& Spawn(const Template& source);
     /// Deactivates the copy and keeps it. Returning one twice is harmless.
     void Despawn(Object& copy);
+    /// Whether the copy is out of this pool now.
     bool IsSpawned(const Object& copy) const;
     /// The copies now in use, oldest first: all of them, or those of one template.
     std::vector<Ref<Object>> Spawned(std::string_view templateName = {}) const;

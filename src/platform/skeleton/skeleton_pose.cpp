@@ -1,6 +1,7 @@
 #include "platform/skeleton/skeleton_pose.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -37,10 +38,17 @@ void SkeletonPose::Refresh(const AnimationState& state, std::span<const DrivenAn
 }
 
 void SkeletonPose::Reset(const Rig& rig) {
+    // Every pose of every skeleton starts here, so this is written for speed.
     bones.resize(rig.bones.size());
-    m_Fields.clear();
-    for (std::size_t i = 0; i < bones.size(); ++i) m_Fields.insert(m_Fields.end(), {0, 0, 0, 1, 1});
-    for (const Rig::Slot& slot : rig.slots) m_Fields.insert(m_Fields.end(), {float(slot.shown), 1, 1, 1, 1});
+    m_Fields.resize((rig.bones.size() + rig.slots.size()) * kFieldCount);
+    float* fields = m_Fields.data();
+    for (std::size_t i = 0; i < bones.size(); ++i, fields += kFieldCount) {
+        std::ranges::copy(std::array<float, kFieldCount>{0, 0, 0, 1, 1}, fields);
+    }
+    for (const Rig::Slot& slot : rig.slots) {
+        std::ranges::copy(std::array<float, kFieldCount>{float(slot.shown), 1, 1, 1, 1}, fields);
+        fields += kFieldCount;
+    }
 }
 
 void SkeletonPose::ApplyTrack(const AnimationState::Track& track, bool crossFade) {

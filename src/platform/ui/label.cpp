@@ -36,6 +36,15 @@ std::vector<Vec2> Label::CharacterEdges() const {
     return edges;
 }
 
+void Label::Lint() {
+    const Typeface typeface = CurrentWording().typeface;
+    for (const char32_t character : DecodeUtf8(text)) {
+        if (character != '\n' && !Use<Fonts>().HasGlyph(character, typeface)) {
+            ReportFault("no font draws U+{:04X} of \"{}\"", static_cast<std::uint32_t>(character), text);
+        }
+    }
+}
+
 Label::Wording Label::CurrentWording() const {
     const auto towardPivot = static_cast<Alignment>(Fractions(pivot.value_or(Pivot::Center)).x * 2);
     const Typeface typeface{std::clamp(fontSize, 0.f, kLargestFont), bold, script.value_or(Use<Fonts>().script)};

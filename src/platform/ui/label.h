@@ -48,6 +48,8 @@ public:
     float GlyphWidth(char32_t character, char32_t previous) const;
     /// The left and then the right edge of each printed character, halfway up its line, in the object's coordinates.
     std::vector<Vec2> CharacterEdges() const;
+    /// A character that its font cannot draw is a content fault.
+    void Lint() override;
 
 private:
     /// All that the layout depends on.

@@ -139,6 +139,40 @@ TEST(SceneChange, TheRequestingCallbackEndsAndNothingElseRuns) {
     EXPECT_THAT(world.TakeFaults(), ElementsAre(HasSubstr("unknown scene \"Nowhere\"")));
 }
 
+TEST(SceneChange, ByNameOrIndexAndOnlyAnUnknownOneIsAFault) {
+    TemporaryFolder content;
+    content.Write("scenes.yaml", "{mainMenu: Menu, scenes: {Menu: menu.yaml, Later: , Field: field.yaml}}");
+    content.Write("menu.yaml", "- {name: menu}");
+    content.Write("field.yaml", "- {name: field}");
+    // An index counts from the game's own first scene, so these are looked up.
+    const auto indexOf = [](std::string_view name) {
+        const auto& list = Use<Scenes>().List();
+        return static_cast<int>(std::ranges::find(list, name, &Scenes::Entry::name) - list.begin());
+    };
+    const struct {
+        const char* load;
+        bool byIndex;
+        const char* scene;
+        size_t faults;
+    } cases[] = {
+        {"Field", true, "Field", 0}, {"Field", false, "Field", 0}, {"Menu", true, "Menu", 0},
+        {"Later", true, "Menu", 0},  {"Later", false, "Menu", 0},  {"past the end", true, "Menu", 1},
+        {"Feild", false, "Menu", 1},
+    };
+    for (const auto& c : cases) {
+        TestWorld world({content.Path()});
+        world.Load("Field");
+        world.Run();
+        ASSERT_TRUE(Find("field"));
+        c.byIndex ? Scenes::Load(indexOf(c.load)) : Scenes::Load(c.load);
+        world.Run();
+        SCOPED_TRACE(c.load);
+        EXPECT_EQ(Use<Scenes>().Current(), c.scene);
+        EXPECT_EQ(world.TakeFaults().size(), c.faults);
+        EXPECT_EQ(!!Find("menu"), c.scene == std::string("Menu"));
+    }
+}
+
 TEST_F(SceneTest, WaitsAndPhysicsStepsFollowTheTimeScale) {
     Begin("- {name: a, Waiter: ~}");
     Waiter& waiter = world.Get<Waiter>("a");
@@ -227,9 +261,12 @@ TEST_F(SceneTest, APoolReusesACopyThatWasReturnedTwiceOnlyOnce) {
     const Template spark = Template::Load("spark");
     Pool& pool = *Pool::Named("Sparks");
     Object& first = pool.Spawn(spark);
+    EXPECT_TRUE(pool.IsSpawned(first));
     pool.Despawn(first);
     pool.Despawn(first);
+    EXPECT_FALSE(pool.IsSpawned(first));
     EXPECT_EQ(&pool.Spawn(spark), &first);
+    EXPECT_TRUE(pool.IsSpawned(first));
     EXPECT_NE(&pool.Spawn(spark), &first);
     EXPECT_EQ(first.Path(), "pool/spark(Clone)");
 }

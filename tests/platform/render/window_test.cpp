@@ -13,17 +13,19 @@
 
 namespace {
 
-/// Writes down, frame by frame, what the game was handed.
+/// Writes down each touch as it comes down, and each back key. A window that is behind the clock runs several frames
+/// before it reads the next event, so what is held is seen more than once.
 struct Feeling : Component {
     std::vector<std::string> felt;
 
-    void Step() override {
-        const Input& input = Use<Input>();
-        for (const Touch& touch : input.Touches()) {
+    void OnCreate() override {
+        Use<Input>().touched.Subscribe(*this, [this](const Touch& touch) {
             felt.push_back(fmt::format("{} at {:.1f}, {:.1f}", touch.pressure == Touch::kFirm ? "firm" : "light",
                                        touch.position.x, touch.position.y));
-        }
-        if (input.WasPressed(Key::Escape)) felt.emplace_back("back");
+        });
+    }
+    void Step() override {
+        if (Use<Input>().WasPressed(Key::Escape)) felt.emplace_back("back");
     }
 };
 

@@ -75,6 +75,17 @@ class WindowTest(unittest.TestCase):
         game.terminate()
         self.assertEqual(game.wait(60), 0)
 
+    def test_the_first_frame_on_the_screen_is_logged_once(self):
+        display = self.start("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24", "-fbdir", self.folder,
+                             stdout=subprocess.PIPE)
+        self.env["DISPLAY"] = ":" + display.stdout.readline().strip()
+        game = self.start(*self.game, stderr=subprocess.PIPE)
+        self.wait_for_colour(1070, 660, BUTTON)
+        game.terminate()
+        log = game.stderr.read()
+        self.assertEqual(game.wait(60), 0)
+        self.assertEqual(log.count("The first frame is on the screen"), 1, log)
+
     def test_no_display_is_one_line_and_a_failure(self):
         for display in ({}, {"DISPLAY": ":9999"}):
             self.env |= display

@@ -90,6 +90,15 @@ class WindowTest(unittest.TestCase):
         self.assertIn("frames_late", shown, "the second run was not drawn")
         self.assertEqual(headless["state_hash"], shown["state_hash"])
 
+    def test_the_first_frame_on_the_screen_is_logged_once(self):
+        self.open_display()
+        game = self.start(*self.game, stderr=subprocess.PIPE)
+        self.wait_for_colour(1070, 660, BUTTON)
+        game.terminate()
+        log = game.stderr.read()
+        self.assertEqual(game.wait(60), 0)
+        self.assertEqual(log.count("The first frame is on the screen"), 1, log)
+
     def test_no_display_is_one_line_and_a_failure(self):
         for display in ({}, {"DISPLAY": ":9999"}):
             self.env |= display

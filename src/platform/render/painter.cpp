@@ -143,6 +143,7 @@ Image Painter::Read() {
 void Painter::EndFrame() {
     SDL_RenderPresent(m_Renderer.get());
     m_Textures.EndFrame();
+    ++m_FramesEnded;
 }
 
 void Painter::PaintQuads(std::span<const ScreenQuad> quads) {

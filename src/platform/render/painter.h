@@ -26,6 +26,8 @@ public:
     Image Read();
     /// Shows the picture, if there is a window.
     void EndFrame();
+    /// How many pictures have been finished.
+    int FramesEnded() const { return m_FramesEnded; }
 
 private:
     void PaintQuads(std::span<const ScreenQuad> quads);
@@ -43,4 +45,5 @@ private:
     /// For blurring: the picture, and copies of it, each half the size of the one before.
     std::array<SdlPtr<SDL_Texture>, 7> m_Halvings;
     glm::ivec2 m_HalvingsSize{0};
+    int m_FramesEnded = 0;
 };

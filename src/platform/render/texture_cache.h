@@ -33,7 +33,9 @@ struct Raster {
 
 class TextureCache {
 public:
-    static constexpr std::size_t kDefaultBudget = std::size_t{256} << 20;
+    /// A phone shares its memory with much else, and with this the whole game keeps well within 200 MiB. What is on
+    /// screen stays whatever it costs, so a tight budget only means drawing again the art that comes back into view.
+    static constexpr std::size_t kDefaultBudget = std::size_t{80} << 20;
 
     explicit TextureCache(SDL_Renderer& renderer, std::size_t budget = kDefaultBudget)
         : m_Renderer(renderer), m_Budget(budget) {}

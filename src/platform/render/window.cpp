@@ -11,6 +11,7 @@
 #include "platform/render/painter.h"
 #include "platform/render/screen.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/input.h"
 
@@ -124,8 +125,11 @@ void Window::ShowFrame() {
 void Window::RunFrame(bool shown) {
     const int everyNth = kFramesPerSecond / std::clamp(Use<Host>().targetFrameRate, 1, kFramesPerSecond);
     Use<Screen>().display = shown && Time::FrameCount() % everyNth == 0 ? m_Painter.get() : nullptr;
+    const bool firstShown = m_Painter->FramesEnded() == 0;
     m_World.RunFrame();
     Use<Screen>().display = nullptr;
+    // How long the player looks at an empty window is worth knowing.
+    if (firstShown && m_Painter->FramesEnded() > 0) Log::Info("The first frame is on the screen");
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -29,7 +29,7 @@ Pool& PromptPool() {
 
 void UI_Interactive::Errand::SetButton(bool pressed) const {
     InputController& input = *InputController::Get();
-    switch (m_Button) {
+    switch (offer.button) {
         case Button::E:
             input.Ebutton = pressed;
             SceneController::Get().interactiveID = pressed ? m_ID : kNoField;
@@ -38,14 +38,14 @@ void UI_Interactive::Errand::SetButton(bool pressed) const {
         case Button::Up:
         case Button::Down:
             // It stays pressed until the climb is over.
-            if (pressed) input.y = m_Button == Button::Up ? 1 : -1;
+            if (pressed) input.y = offer.button == Button::Up ? 1 : -1;
             break;
         case Button::Jump:
         case Button::JumpLeft:
         case Button::JumpRight:
             IOSMoveController::Get()->SetMoving(false);
             input.jump = pressed;
-            if (pressed && m_Button != Button::Jump) input.x = m_Button == Button::JumpRight ? 1 : -1;
+            if (pressed && offer.button != Button::Jump) input.x = offer.button == Button::JumpRight ? 1 : -1;
             break;
     }
 }
@@ -55,9 +55,9 @@ void UI_Interactive::Errand::Finish(bool arrived, bool promptIsGone) const {
     if (hero) hero->lockFlip = false;
     if (!arrived) return;
 
-    if (m_JudgeFlip) {
-        hero->ani->flipX = m_Flip;
-        if (m_Jump) m_Jump->DelayJump(m_Button);
+    if (offer.judgeFlip) {
+        hero->ani->flipX = offer.flip;
+        if (m_Jump) m_Jump->DelayJump(offer.button);
     } else {
         SetButton(true);
         if (promptIsGone) {
@@ -87,31 +87,22 @@ void UI_Interactive::OnEnable() {
 void UI_Interactive::SetData(Component& owner, Offer offer) {
     const Ref<Component> any = owner;
     const Ref<InteractiveFieldTest> field = any.As<InteractiveFieldTest>();
-    m_Errand = {.m_Button = offer.button,
-                .m_Target = offer.target,
-                .m_InteractivePoint = offer.interactivePoint,
-                .m_JudgeFlip = offer.judgeFlip,
-                .m_Flip = offer.flip,
-                .m_JudgePos = offer.judgePos,
-                .m_Offset = offer.offset,
-                .m_ID = field ? field->ID : kNoField,
-                .m_EachOther = any.As<InteractiveEachOtherField>(),
-                .m_Test = field,
-                .m_Jump = any.As<JumpController>()};
+    m_Errand = {offer, field ? field->ID : kNoField, any.As<InteractiveEachOtherField>(), field,
+                any.As<JumpController>()};
 
     sprite->ShowArt(offer.spriteName);
     sprite->Owner().SetLocalRotation(offer.spriteRotate);
-    if (m_Errand.m_Target) {
-        m_LastPos = m_Errand.m_Target->Position();
+    if (offer.target) {
+        m_LastPos = offer.target->Position();
         HoverOver(Owner(), m_LastPos);
     }
     PromptMotion(Owner()).Appear(curve_2);
 }
 
 void UI_Interactive::LateStep() {
-    if (!m_Errand.m_Target) return;
-    const Vec3 position = m_Errand.m_Target->Position();
-    if (m_Errand.m_JudgePos && glm::distance(position, m_LastPos) > kJump) {
+    if (!m_Errand.offer.target) return;
+    const Vec3 position = m_Errand.offer.target->Position();
+    if (m_Errand.offer.judgePos && glm::distance(position, m_LastPos) > kJump) {
         Despawn();
         SetButton(false);
     }
@@ -122,18 +113,18 @@ void UI_Interactive::LateStep() {
 void UI_Interactive::OnClick() {
     if (!IsOnOffer() || !IOSMoveController::Get()->WhetherMove()) return;
     PromptMotion(Owner()).Swell(curve_1);
-    if (!m_Errand.m_InteractivePoint) return CallBack(true);
+    if (!m_Errand.offer.interactivePoint) return CallBack(true);
     if (const Ref<Character> hero = SceneController::Get().curCharacter) WalkToPoint(*hero);
 }
 
 void UI_Interactive::WalkToPoint(Character& hero) {
-    const Errand& errand = m_Errand;
-    Vec3 target = errand.m_InteractivePoint->Position();
+    const Offer& offer = m_Errand.offer;
+    Vec3 target = offer.interactivePoint->Position();
     const float dx = target.x - hero.Position().x;
-    const bool dontChangeFlip = std::abs(dx) < kShuffle && (!errand.m_JudgeFlip || hero.ani->flipX == errand.m_Flip);
-    if (errand.m_Offset != Vec3(0)) {
+    const bool dontChangeFlip = std::abs(dx) < kShuffle && (!offer.judgeFlip || hero.ani->flipX == offer.flip);
+    if (offer.offset != Vec3(0)) {
         hero.ani->flipX = dx < 0;
-        target += Sign(dx) * errand.m_Offset;
+        target += Sign(dx) * offer.offset;
     }
 
     const auto walkEnded = [prompt = Ref<UI_Interactive>(this), life = m_Life, errand = m_Errand](bool arrived) {

@@ -60,7 +60,7 @@ public:
     static std::vector<Ref<UI_Interactive>> Spawned();
     /// The owning field's id; `kNoField` for the heroes' own prompts.
     int FieldID() const { return m_Errand.m_ID; }
-    Button PressedButton() const { return m_Errand.m_Button; }
+    Button PressedButton() const { return m_Errand.offer.button; }
     bool IsEachOther() const { return bool(m_Errand.m_EachOther); }
     /// Whether it is still waiting for a tap.
     bool IsOnOffer() const { return !m_Remove && !m_Click; }
@@ -72,13 +72,7 @@ private:
 
     /// What a tap sets going. A walk takes a copy along, since the prompt may be serving someone else by its end.
     struct Errand {
-        Button m_Button = Button::E;
-        Ref<Object> m_Target;
-        Ref<Object> m_InteractivePoint;
-        bool m_JudgeFlip = false;
-        bool m_Flip = false;
-        bool m_JudgePos = false;
-        Vec3 m_Offset{0};
+        Offer offer;
         int m_ID = kNoField;
         Ref<InteractiveEachOtherField> m_EachOther;
         Ref<InteractiveFieldTest> m_Test;

@@ -1,5 +1,7 @@
 #include "interface/screenshot.h"
 
+#include <filesystem>
+
 #include "platform/render/image.h"
 #include "platform/storage/files.h"
 
@@ -28,8 +30,8 @@ std::string NewScreenShotPath(const std::string& folder, Host::DayAndTime moment
     // Day, hour, minute and second, unpadded: two moments can share a name, and the later then takes a number.
     const std::string name =
         fmt::format("ScreenShot{0}{1}{2}{3}.png", moment.day, moment.hour, moment.minute, moment.second);
-    const std::string stem = folder + '/' + name.substr(0, name.size() - 4);
-    std::string path = stem + ".png";
-    for (int copy = 2; FileExists(path); ++copy) path = fmt::format("{}-{}.png", stem, copy);
+    const std::string stem = std::filesystem::path(name).stem().string();
+    std::string path = folder + '/' + name;
+    for (int copy = 2; FileExists(path); ++copy) path = fmt::format("{}/{}-{}.png", folder, stem, copy);
     return path;
 }

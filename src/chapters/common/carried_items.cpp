@@ -6,6 +6,8 @@
 #include "core/scene_controller.h"
 #include "interaction/interactive_field_test.h"
 #include "interaction/scene_trigger.h"
+#include "interface/ui_controller.h"
+#include "interface/ui_throw_controller.h"
 #include "platform/audio/audio.h"
 
 namespace {
@@ -90,4 +92,11 @@ void UseUp(Hero& hero) {
     if (const Ref<Object> item = ItemOfTrigger(trigger)) item->Destroy();
     SceneController::Get().RemoveTriggerByID(trigger);
     hero.holdTinyObject = false;
+}
+
+void PutAwayThrowButton(const Hero& hero) {
+    const Ref<UI_ThrowController> button = UIController::Instance->throwCtrl;
+    if (!button) return;
+    button->SetPickUp(hero.ID(), false);
+    button->Remove();
 }

@@ -75,3 +75,5 @@ void Reopen(int field);
 
 /// What he carries has found its place and is gone from his hand, with its trigger.
 void UseUp(Hero& hero);
+/// The throw button forgets that he carries something, and leaves the screen, as it does once his item is used up.
+void PutAwayThrowButton(const Hero& hero);

@@ -15,17 +15,17 @@ void ForEachRider(Who who, Act act) {
 
 }  // namespace
 
-void Board(Object& prop, Who who) {
-    ForEachRider(who, [&](Character& hero) {
+void Board(Object& prop, Ride ride) {
+    ForEachRider(ride.who, [&](Character& hero) {
         hero.Owner().SetParent(prop);
-        hero.specialState = true;
+        if (ride.holdsStill) hero.specialState = true;
     });
 }
 
-void Alight(Who who) {
+void Alight(Ride ride) {
     const Ref<Object> instances = Find("Instances");
-    ForEachRider(who, [&](Character& hero) {
+    ForEachRider(ride.who, [&](Character& hero) {
         hero.Owner().SetParent(instances);
-        hero.specialState = false;
+        if (ride.holdsStill) hero.specialState = false;
     });
 }

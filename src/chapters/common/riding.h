@@ -6,7 +6,14 @@
 
 class Object;
 
-/// Puts the hero, or both with `Either`, on the prop where they stand now, and stops their own moving.
-void Board(Object& prop, Who who = Who::Either);
-/// Lets them off where they are, back under "Instances", moving by themselves again.
-void Alight(Who who = Who::Either);
+/// Who rides: one hero, or both with `Either`. Riders held still stop moving by themselves until they alight; on a
+/// lift they may walk about on it.
+struct Ride {
+    Who who = Who::Either;
+    bool holdsStill = true;
+};
+
+/// Puts the riders on the prop where they stand now.
+void Board(Object& prop, Ride ride = {});
+/// Lets them off where they are, back under "Instances".
+void Alight(Ride ride = {});

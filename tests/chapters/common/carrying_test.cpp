@@ -4,6 +4,8 @@
 #include "chapters/stage.h"
 #include "interaction/interactive_field_test.h"
 #include "interaction/scene_trigger.h"
+#include "interface/ui_controller.h"
+#include "interface/ui_throw_controller.h"
 #include "platform/physics/rigid_body.h"
 
 using testing::ElementsAre;
@@ -121,7 +123,12 @@ TEST_F(Carrying, AThrowGoesTheWayHeFacesAndAUsedUpItemIsGoneWithItsTrigger) {
 
     kyo->pickUpItemTriggerID = kCan;
     ASSERT_TRUE(items.PickUp(*kyo));
+    UI_ThrowController& button = *UIController::Instance->throwCtrl;
+    button.SetPickUp(kDD, true);
+    button.SetPickUp(kKyo, true);
     UseUp(*kyo);
+    PutAwayThrowButton(*kyo);
+    EXPECT_TRUE(!button.KYOPickUp && button.DDPickUp);
     world.Run();
     EXPECT_FALSE(kyo->holdTinyObject);
     EXPECT_FALSE(ItemOfTrigger(kCan));
@@ -246,10 +253,19 @@ TEST_F(Carrying, RidersGoWhereThePropGoesAndGetOffWhereTheyAre) {
     EXPECT_NEAR(kyo->Position().y, kyoAt.y + 5, 1e-4);
     EXPECT_NEAR(dd->Position().y, ddAt.y + 5, 1e-4);
 
-    Alight(Who::DD);
+    Alight({.who = Who::DD});
     EXPECT_EQ(dd->Owner().Parent(), Find("Instances"));
     EXPECT_NEAR(dd->Position().y, ddAt.y + 5, 1e-4);
     EXPECT_FALSE(dd->specialState);
     EXPECT_TRUE(kyo->specialState);
     EXPECT_EQ(kyo->Owner().Parent(), &tile);
+
+    // On a lift he walks about as he likes, and leaves whatever the story has set.
+    Alight({.who = Who::Kyo});
+    dd->specialState = true;
+    Board(tile, {.who = Who::DD, .holdsStill = false});
+    EXPECT_EQ(dd->Owner().Parent(), &tile);
+    Alight({.who = Who::DD, .holdsStill = false});
+    EXPECT_TRUE(dd->specialState);
+    EXPECT_FALSE(kyo->specialState);
 }

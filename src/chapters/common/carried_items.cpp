@@ -9,6 +9,7 @@
 #include "interface/ui_controller.h"
 #include "interface/ui_throw_controller.h"
 #include "platform/audio/audio.h"
+#include "platform/physics/shape.h"
 
 namespace {
 
@@ -20,6 +21,11 @@ Ref<Object> ObjectOf(const CarriedItem& row) {
     if (!row.isTrigger) return ItemOfTrigger(row.trigger);
     const Ref<SceneTrigger> trigger = SceneController::Get().GetTriggerByID(row.trigger);
     return trigger ? &trigger->Owner() : nullptr;
+}
+
+void SetSolid(const CarriedItem& row, const Object& item, bool solid) {
+    if (!row.intangibleInHand) return;
+    if (const Ref<Shape> shape = item.Get<Shape>()) shape->SetEnabled(solid);
 }
 
 void SetTaken(int field, bool taken) {
@@ -43,6 +49,7 @@ bool CarriedItems::PickUp(Hero& hero) const {
     if (hero.holdTinyObject || !item) return false;
 
     hero.PickUp(*item, row->grip);
+    SetSolid(*row, *item, false);
     SetTaken(row->Field(), true);
     SoundAt(hero, row->pickUpSound);
     if (row->afterPickUp) row->afterPickUp(hero, *item);
@@ -58,6 +65,7 @@ std::pair<const CarriedItem*, Object*> CarriedItems::Carried(const Hero& hero) c
 void CarriedItems::LetGo(Hero& hero, const CarriedItem& row, Object& item) const {
     if (row.putDownZ) item.SetZ(*row.putDownZ);
     SetTaken(row.Field(), false);
+    SetSolid(row, item, true);
     if (row.afterLettingGo) row.afterLettingGo(hero, item);
 }
 

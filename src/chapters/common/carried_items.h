@@ -29,6 +29,8 @@ struct CarriedItem {
     int field = -1;
     bool isTrigger = false;
     Grip grip{.bone = "left_hand"};
+    /// Whether its own shape is off while it is in his hand, so that it bumps into nothing on the way.
+    bool intangibleInHand = false;
     std::string pickUpSound;
 
     /// Where it goes when it is put down or thrown, and the world depth at which it then lies, if that changes.

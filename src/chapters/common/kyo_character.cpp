@@ -110,6 +110,10 @@ bool KyoCharacter::CarriesLarge() const {
     return carryPoses.largeIfAnimated && !item && bool(tinyObject->GetInChildren<Skeleton>());
 }
 
+std::string KyoCharacter::NextIdleState() const {
+    return holdTinyObject && !carryPoses.smallStand.empty() ? carryPoses.smallStand : Hero::NextIdleState();
+}
+
 bool KyoCharacter::IsTakingOff() const {
     return Hero::IsTakingOff() || IsShowing(kLadenTakeOff);
 }

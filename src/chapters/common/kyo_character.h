@@ -43,6 +43,7 @@ public:
 
     /// He carries something that the chapter counts as large.
     bool CarriesLarge() const;
+    std::string NextIdleState() const override;
 
     /// The hero registered as Kyo, if any.
     static Ref<KyoCharacter> Get();

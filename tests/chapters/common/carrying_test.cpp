@@ -7,6 +7,7 @@
 #include "interface/ui_controller.h"
 #include "interface/ui_throw_controller.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/shape.h"
 
 using testing::ElementsAre;
 
@@ -67,7 +68,7 @@ protected:
 
     const CarriedItems items{
         {.trigger = kCan, .grip = {.bone = "left_hand", .localZ = 0.02f}, .throwForce = 100},
-        {.trigger = kCrate, .putDownZ = -1.25f},
+        {.trigger = kCrate, .intangibleInHand = true, .putDownZ = -1.25f},
         {.trigger = kFarCrate},
     };
 };
@@ -82,6 +83,7 @@ TEST_F(Carrying, AnItemIsTakenOnceCarriedAlongAndLaidDownUnderTheLooseItems) {
     ASSERT_TRUE(items.PickUp(*kyo));
     EXPECT_TRUE(kyo->holdTinyObject && Taken(kCrate) && !Offered(kCrate));
     EXPECT_TRUE(ItemObject(kCrate).Get<RigidBody>()->kinematic);
+    EXPECT_FALSE(ItemObject(kCrate).Get<Shape>()->IsEnabled());
 
     // His hand is full: another item stays where it is, and its prompt with it.
     kyo->pickUpItemTriggerID = kCan;
@@ -102,6 +104,7 @@ TEST_F(Carrying, AnItemIsTakenOnceCarriedAlongAndLaidDownUnderTheLooseItems) {
     EXPECT_EQ(crate.Position().z, -1.25f);
     EXPECT_TRUE(Offered(kCrate) && !Taken(kCrate));
     EXPECT_FALSE(crate.Get<RigidBody>()->kinematic);
+    EXPECT_TRUE(crate.Get<Shape>()->IsEnabled());
     EXPECT_FALSE(items.PutDown(*kyo));
 }
 
@@ -170,10 +173,11 @@ TEST_F(Carrying, SomethingLargeBendsKyoOverWhateverHeDoes) {
     // Empty-handed he idles and jumps as ever.
     EXPECT_THAT(JumpOnce(), ElementsAre("KYO_jump1_1", "KYO_jump1_2", "KYO_jump1_3"));
 
+    // With something small in his hand, he keeps to the one stand, with no other idle in between.
     kyo->pickUpItemTriggerID = kCan;
     items.PickUp(*kyo);
-    world.RunSeconds(3);
-    EXPECT_TRUE(kyo->IsShowing("KYO_stay1"));
+    world.Run();
+    EXPECT_FALSE(world.RunUntil([&] { return !kyo->IsShowing("KYO_stay1"); }, 20));
     EXPECT_FALSE(kyo->CarriesLarge());
     EXPECT_THAT(JumpOnce(), ElementsAre("KYO_jump1_1", "KYO_jump1_2", "KYO_jump1_3"));
     items.PutDown(*kyo);

@@ -95,6 +95,13 @@ void Reopen(int field) {
     SetTaken(field, false);
 }
 
+void HandOver(Hero& from, Hero& to, const Grip& grip) {
+    const std::vector<Object*>& held = from.tinyObject->Children();
+    if (!from.holdTinyObject || held.empty()) return;
+    to.PickUp(*held.front(), grip);
+    from.holdTinyObject = false;
+}
+
 void UseUp(Hero& hero) {
     const int trigger = hero.CarriedTriggerID();
     if (const Ref<Object> item = ItemOfTrigger(trigger)) item->Destroy();

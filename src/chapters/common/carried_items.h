@@ -75,6 +75,9 @@ void CloseAsTaken(int field);
 /// The prompt of something that lies within reach again.
 void Reopen(int field);
 
+/// What `from` carries goes into `to`'s hand, held as `grip` says.
+void HandOver(Hero& from, Hero& to, const Grip& grip);
+
 /// What he carries has found its place and is gone from his hand, with its trigger.
 void UseUp(Hero& hero);
 /// The throw button forgets that he carries something, and leaves the screen, as it does once his item is used up.

@@ -138,6 +138,21 @@ TEST_F(Carrying, AThrowGoesTheWayHeFacesAndAUsedUpItemIsGoneWithItsTrigger) {
     EXPECT_FALSE(Story().GetTriggerByID(kCan));
 }
 
+TEST_F(Carrying, AHandedOverItemFollowsItsNewHolder) {
+    kyo->pickUpItemTriggerID = kCan;
+    items.PickUp(*kyo);
+    HandOver(*kyo, *dd, {.bone = "DD_hand6"});
+    dd->enableTinyObject = true;  // he is not the player's, and shows what he holds only when the story says so
+    EXPECT_FALSE(kyo->holdTinyObject);
+    EXPECT_EQ(dd->CarriedTriggerID(), kCan);
+    world.Run(3);
+    EXPECT_NEAR(ItemObject(kCan).Position().x, dd->ani->BoneInWorld("DD_hand6").x, 1e-3);
+
+    // Empty hands have nothing to give.
+    HandOver(*kyo, *dd, {.bone = "DD_hand6"});
+    EXPECT_EQ(dd->CarriedTriggerID(), kCan);
+}
+
 TEST_F(Carrying, HeReachesForTheFirstPressedItemThatHeStandsBy) {
     const std::vector<ItemReach> order{kFarCrate, kCrate, kCan, {77, kCan}};
     EXPECT_FALSE(ReachesForItem(*kyo, order));

@@ -14,7 +14,8 @@ void DialogueTrigger::OnCreate() {
 }
 
 void DialogueTrigger::OnTriggerEnter(Shape& other) {
-    if (!Hears(other)) return;
+    if (!Hears(other) || (once && m_Said)) return;
+    m_Said = true;
     Say();
     if (once) m_Collider->SetEnabled(false);
 }

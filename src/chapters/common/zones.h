@@ -37,4 +37,6 @@ private:
     void Lint() override;
 
     Ref<BoxShape> m_Collider;
+    /// A hero comes in with several shapes in one step, and is greeted once for them all.
+    bool m_Said = false;
 };

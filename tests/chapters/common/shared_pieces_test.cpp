@@ -1,9 +1,11 @@
 #include <set>
 
+#include "chapters/common/kyo_listener.h"
 #include "chapters/common/wandering_listener.h"
 #include "chapters/common/zones.h"
 #include "chapters/stage.h"
 #include "interface/dialogue_mgr.h"
+#include "platform/audio/audio.h"
 #include "platform/content/types.h"
 #include "platform/scene/maths.h"
 
@@ -17,6 +19,12 @@ protected:
 - {use: dd, at: [-6, 0], class: DDCharacter, listener: DDListener, together: false}
 )" + more);
     }
+};
+
+/// Kyo in a chapter where he chats.
+class Chatty : public KyoListener {
+public:
+    Chatty() { TalksAloud(); }
 };
 
 /// A girl of the street, with the loop ends that count for each of her spells.
@@ -78,6 +86,23 @@ TEST_F(Shared, ATurnTakesTheShortWayAndHoldsUntilReleased) {
     kyo->lockRotation = false;
     world.RunSeconds(0.5f);
     EXPECT_NEAR(SignedDegrees(body.Rotation().z), 0, 0.01f);
+}
+
+TEST_F(Shared, KyoIsHeardAsHeTalksAndIdlesAfterAPlainTalk) {
+    Use<Types>().Add<Chatty>();
+    SetUpStage("- {use: kyo, class: KyoCharacter, listener: Chatty}");
+    for (const auto& [talk, voice, idlesAfter] :
+         {std::tuple("KYO_talk4", "KYO_ask", true), std::tuple("KYO_talk5_raise", "KYO_laugh", false)}) {
+        SCOPED_TRACE(talk);
+        // The story holds his animations while he talks.
+        kyo->dontChangeState = true;
+        Story().PlayAnimation(kKyo, talk);
+        world.Run();
+        EXPECT_TRUE(Audio::IsPlaying(voice));
+        world.RunSeconds(4);
+        EXPECT_EQ(kyo->IsShowing(kyo->idleState.front()), idlesAfter);
+        Audio::Stop(voice);
+    }
 }
 
 TEST_F(Shared, AZoneFiresForItsHeroOnceUntilItIsOpenedAgain) {

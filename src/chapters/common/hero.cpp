@@ -8,6 +8,7 @@
 
 void Hero::Step() {
     Character::Step();
+    m_Turn.Step(*this);
     const Mode mode = CurrentMode();
     if (tinyObject) UpdateHolder(mode);
 

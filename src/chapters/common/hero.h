@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chapters/common/body_turn.h"
 #include "chapters/common/carrying.h"
 #include "heroes/character.h"
 #include "heroes/jump_controller.h"
@@ -41,6 +42,9 @@ public:
     bool StandsOn(std::string_view layer) const;
     /// Whether the animation last started on track 0 is this one.
     bool IsShowing(std::string_view animation) const;
+
+    /// Turns him to `to` over some seconds, by the short way; see `BodyTurn`.
+    void RotateBody(Vec3 to, float seconds) { m_Turn.Start(*this, to, seconds); }
 
 protected:
     /// Who moves him this frame.
@@ -103,4 +107,5 @@ private:
     bool ChooseAnimation();
 
     std::vector<Ledge> m_Ledges;
+    BodyTurn m_Turn;
 };

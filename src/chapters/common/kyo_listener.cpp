@@ -50,6 +50,18 @@ KyoListener::KyoListener() {
     });
 }
 
+void KyoListener::TalksAloud() {
+    OnAnimationStart({
+        {{"KYO_talk1", "KYO_talk1_raise", "KYO_talk2", "KYO_talk3"}, SoundAttached("KYO_talk")},
+        {"KYO_talk4", SoundAttached("KYO_ask")},
+        {{"KYO_talk5", "KYO_talk5_raise"}, SoundAttached("KYO_laugh")},
+        {"KYO_talk6", SoundAttached("KYO_depressed")},
+    });
+    OnAnimationComplete({
+        {{"KYO_talk1", "KYO_talk2", "KYO_talk3", "KYO_talk4", "KYO_talk5"}, ThenFirstIdle()},
+    });
+}
+
 void KyoListener::Step() {
     if (MoveOnLadder(Owner())) {
         m_Cha->ClimbLadder(false);

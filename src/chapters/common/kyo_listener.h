@@ -16,6 +16,10 @@ protected:
 
     void Step() override;
 
+    /// How Kyo talks in the chapters where he chats: a voice for each talking animation, and back to his first idle
+    /// after the plain ones. A chapter calls this before listing its own rows, which may replace these.
+    void TalksAloud();
+
     /// The take-off is over, and he leaves the ground.
     Reaction LiftOff();
     /// His climbing animation has brought him up there; now his object follows.

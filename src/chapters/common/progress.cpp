@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr const char* kRelayScene = "JumpToScene";
+
 void StoreChapterEnd(ChapterEnd end) {
     Use<Prefs>().SetInt(PrefKey::kSceneID, end.nextSceneID);
     SceneController::Get().UpdateCompleteScene(end.unlocks);
@@ -27,6 +29,13 @@ void EndChapter(ChapterEnd end, std::string_view scene) {
 void EndChapter(ChapterEnd end, int sceneIndex) {
     StoreChapterEnd(end);
     LeaveFor(sceneIndex);
+}
+
+void EndChapterThroughRelay(ChapterEnd end, std::string_view scene) {
+    StoreChapterEnd(end);
+    SceneController::Get().Clear();
+    SceneController::Get().jumpToSceneName = std::string(scene);
+    Scenes::Load(kRelayScene);
 }
 
 void LeaveFor(std::string_view scene) {

@@ -16,6 +16,9 @@ struct ChapterEnd {
 /// Stores that the next chapter begins, forgets this scene, and loads the other.
 void EndChapter(ChapterEnd end, std::string_view scene);
 void EndChapter(ChapterEnd end, int sceneIndex);
+/// The same by way of the empty scene "JumpToScene", which leads on to `scene`: the old chapter is wholly gone before
+/// the next one is built.
+void EndChapterThroughRelay(ChapterEnd end, std::string_view scene);
 
 /// Forgets this scene and loads the other, and stores nothing.
 void LeaveFor(std::string_view scene);

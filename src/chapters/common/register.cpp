@@ -4,10 +4,14 @@
 #include "chapters/common/dd_character.h"
 #include "chapters/common/dd_listener.h"
 #include "chapters/common/kyo_character.h"
+#include "chapters/common/kyo_ladder.h"
 #include "chapters/common/kyo_listener.h"
 #include "chapters/common/walking_listener.h"
+#include "chapters/common/wandering_listener.h"
+#include "chapters/common/zones.h"
 #include "platform/content/types.h"
 
 void RegisterChaptersCommon(Types& types) {
-    types.Add<KyoCharacter, KyoListener, DDCharacter, DDListener, WalkingListener, ChangeCharacter>();
+    types.Add<KyoCharacter, KyoListener, DDCharacter, DDListener, WalkingListener, WanderingListener, ChangeCharacter,
+              KyoLadder, DialogueTrigger>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 /// Kyo and DD on the slope. They run by themselves, and their listeners choose every animation.
 
+#include "chapters/common/body_turn.h"
 #include "heroes/character.h"
 #include "heroes/jump_controller.h"
 #include "platform/scene/curve.h"
@@ -13,7 +14,7 @@ public:
 
     void SpeedUp(bool start);
     /// Turns him over some seconds. He no longer leans with the slope, until `lockRotation` is cleared.
-    void RotateBody(Vec3 to, float time);
+    void RotateBody(Vec3 to, float time) { m_Turn.Start(*this, to, time); }
 
 protected:
     explicit SlidingHero(const char* ownPlatforms) : m_OwnPlatforms(ownPlatforms) {}
@@ -22,7 +23,6 @@ private:
     void OnCreate() override;
     void Step() override;
     void Spurt();
-    void Turn();
 
     const char* m_OwnPlatforms;
 
@@ -30,10 +30,7 @@ private:
     float m_CurSpeedUpTime = 0;
     float m_SpeedUpDuration = 0;
 
-    bool m_StartRotate = false;
-    float m_CurRotateTime = 0;
-    float m_RotateDuration = 0;
-    Vec3 m_FromRotate{0}, m_TargetRotate{0};
+    BodyTurn m_Turn;
 };
 
 class KYO_Character02_01 : public SlidingHero {

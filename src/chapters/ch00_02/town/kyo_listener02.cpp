@@ -45,6 +45,7 @@ void PrepareMeeting() {
 KYO_AnimationStateListener02::KYO_AnimationStateListener02() {
     m_HasMetalGround = true;
 
+    TalksAloud();
     OnAnimationStart({
         {"KYO_jump1_3", [this] { PlayLandingSound(); }, KickUpDust()},
         {"KYO_withlightbulb_hightest_stay", Does(KyoHands::HoldBulbUp)},
@@ -57,14 +58,10 @@ KYO_AnimationStateListener02::KYO_AnimationStateListener02() {
         {"KYO_readmail1_1", SoundAttached("KYO_getletter")},
         {"KYO_readmail3", SoundHere("KYO_readmail3")},
         {"KYO_playwithducksign", SoundHere("KYO_playwithducksign")},
-        {{"KYO_talk1", "KYO_talk1_raise", "KYO_talk2", "KYO_talk3", "KYO_seeshadow"}, SoundAttached("KYO_talk")},
-        {"KYO_talk4", SoundAttached("KYO_ask")},
-        {{"KYO_talk5", "KYO_talk5_raise"}, SoundAttached("KYO_laugh")},
-        {"KYO_talk6", SoundAttached("KYO_depressed")},
+        {"KYO_seeshadow", SoundAttached("KYO_talk")},
     });
     OnAnimationComplete({
         {{"KYO_climbUp1_1", "KYO_climbUp1_2"}, [this] { FinishStepUp(); }, SoundHere("KYO_footstep")},
-        {{"KYO_talk1", "KYO_talk2", "KYO_talk3", "KYO_talk4", "KYO_talk5"}, ThenFirstIdle()},
         {{"KYO_climbonseesaw", "KYO_climbonseesaw2"}, ThenLoop("KYO_stay8_onseesaw")},
         {"KYO_jump4", MoveBy({-2.7942f, 0, 0}), Then("KYO_stay1")},
         {"KYO_readmail", ThenLoop("KYO_readmail2")},

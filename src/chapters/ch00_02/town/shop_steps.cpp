@@ -74,8 +74,7 @@ void LeaveForSlide() {
 }
 
 void LeaveForNextChapter() {
-    SceneController::Get().jumpToSceneName = "Scene_03";
-    EndChapter({.nextSceneID = 3, .unlocks = 2}, "JumpToScene");
+    EndChapterThroughRelay({.nextSceneID = 3, .unlocks = 2}, "Scene_03");
 }
 
 }  // namespace Town

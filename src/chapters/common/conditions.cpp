@@ -1,5 +1,8 @@
 #include "chapters/common/conditions.h"
 
+#include <algorithm>
+
+#include "chapters/common/hero.h"
 #include "core/scene_controller.h"
 #include "heroes/character.h"
 #include "heroes/input_controller.h"
@@ -52,4 +55,20 @@ bool HoldsCurrentHero(int trigger) {
 
 bool IsOpen(int trigger) {
     return bool(SceneController::Get().GetTriggerByID(trigger));
+}
+
+bool ReachesForItem(Hero& hero, const std::vector<ItemReach>& items, bool needsGround) {
+    const Who who = Who(hero.ID());
+    for (const ItemReach& item : items) {
+        if (!Interacts({.fields = {item.field}, .trigger = item.trigger, .who = who, .needsGround = needsGround})) {
+            continue;
+        }
+        hero.pickUpItemTriggerID = item.trigger;
+        return true;
+    }
+    return false;
+}
+
+bool CarriesOneOf(const Hero& hero, const std::vector<int>& items) {
+    return hero.holdTinyObject && std::ranges::find(items, hero.CarriedTriggerID()) != items.end();
 }

@@ -5,6 +5,8 @@
 
 #include "core/ids.h"
 
+class Hero;
+
 enum class Who { Either = 0, Kyo = kKyo, DD = kDD, Jamie = kJamie, HumanJamie = kHumanJamie };
 
 /// The player using something: `Interacts({.fields = {220}, .trigger = 63, .who = Who::DD})`.
@@ -30,3 +32,18 @@ bool HoldsPlayer(int trigger, Who who = Who::Either);
 bool IsClearOf(int trigger, Who who);
 bool HoldsCurrentHero(int trigger);
 bool IsOpen(int trigger);
+
+/// Something lying within a hero's reach: its prompt, and the trigger that he must be inside. Most items' prompts
+/// share their trigger's id.
+struct ItemReach {
+    int field = 0;
+    int trigger = 0;
+    ItemReach(int id) : field(id), trigger(id) {}  // NOLINT(google-explicit-constructor): a row is often one id
+    ItemReach(int field, int trigger) : field(field), trigger(trigger) {}
+};
+
+/// The player reaches for one of `items` with this hero, who must be under control: the first, in the order given,
+/// whose prompt was pressed while he stood inside its trigger. Its trigger becomes what he is about to pick up.
+bool ReachesForItem(Hero& hero, const std::vector<ItemReach>& items, bool needsGround = true);
+/// He carries one of these, named by their triggers.
+bool CarriesOneOf(const Hero& hero, const std::vector<int>& items);

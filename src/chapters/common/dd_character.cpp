@@ -1,5 +1,7 @@
 #include "chapters/common/dd_character.h"
 
+#include <algorithm>
+
 #include "core/scene_controller.h"
 #include "heroes/input_controller.h"
 
@@ -58,11 +60,27 @@ void DDCharacter::ShowLanding() {
     splitBody ? ShowSplit("DD_jump1_3_body", "DD_jump1_3_feet", false) : Hero::ShowLanding();
 }
 
+const DDCarryLook* DDCharacter::CarryLook() const {
+    if (!holdTinyObject) return nullptr;
+    for (const DDCarryLook& look : carryLooks) {
+        if (look.items.empty() || std::ranges::find(look.items, pickUpItemTriggerID) != look.items.end()) return &look;
+    }
+    return nullptr;
+}
+
 void DDCharacter::ShowWalking() {
+    if (const DDCarryLook* look = CarryLook()) {
+        if (!look->walk.empty()) ShowLoop(look->walk);
+        return;
+    }
     splitBody ? ShowSplit("DD_walk_body", "DD_walk_feet", true) : Hero::ShowWalking();
 }
 
 void DDCharacter::ShowStanding() {
+    if (const DDCarryLook* look = CarryLook()) {
+        if (!look->stand.empty()) ShowLoop(look->stand);
+        return;
+    }
     splitBody ? ShowSplit("DD_stay_body", "DD_stay_feet", true) : Hero::ShowStanding();
 }
 

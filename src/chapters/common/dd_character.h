@@ -1,6 +1,17 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "chapters/common/hero.h"
+
+/// How DD walks and stands with something in his arms, for the items of one row, named by their triggers. A row with
+/// no items is for anything he carries; an animation left empty keeps whatever he shows.
+struct DDCarryLook {
+    std::vector<int> items;
+    std::string walk;
+    std::string stand;
+};
 
 /// DD, the big one. He stops to crouch before he jumps, has a platform on his head for Kyo, and can move his feet and
 /// his body to different animations.
@@ -13,6 +24,8 @@ public:
 
     /// Kyo, riding, faces the way DD does.
     bool flipRelative = false;
+    /// The first row that holds what he carries is the one he shows; with none he walks and stands as usual.
+    std::vector<DDCarryLook> carryLooks;
 
     /// The hero registered as DD, if any.
     static Ref<DDCharacter> Get();
@@ -24,6 +37,9 @@ public:
     float GetPrepareJumpSpeed() const { return m_PrepareJumpSpeed; }
 
 protected:
+    /// The look for what he carries, by his `pickUpItemTriggerID`, if he carries something and a row holds it.
+    virtual const DDCarryLook* CarryLook() const;
+
     void OnCreate() override;
     void Step() override;
 

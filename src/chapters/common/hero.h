@@ -34,6 +34,8 @@ public:
     /// The trigger on what he carries, if any, and its id or 0.
     Ref<SceneTrigger> CarriedTrigger() const;
     int CarriedTriggerID() const;
+    /// The idle that follows the one just over: a weighted random one, unless what he carries keeps him in a pose.
+    virtual std::string NextIdleState() const { return RandomIdleState(); }
 
     /// +1 when he faces right, −1 when left.
     float Facing() const;

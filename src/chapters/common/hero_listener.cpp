@@ -37,7 +37,7 @@ Reaction HeroListener::ThenRandomIdle() {
 }
 
 Reaction HeroListener::NextIdle() {
-    return [this] { ForceChangeToState(m_Cha->RandomIdleState(), Track()); };
+    return [this] { ForceChangeToState(m_Cha->NextIdleState(), Track()); };
 }
 
 bool HeroListener::IsOver(std::string_view layer) const {

@@ -7,11 +7,14 @@
 #include "core/scene_controller.h"
 #include "heroes/follow_object.h"
 #include "interaction/scene_trigger.h"
+#include "platform/skeleton/skeleton.h"
 
 namespace {
 
 constexpr float kHeadDepthSeconds = 0.5f;
 constexpr float kFloorDepthPerFrame = 0.01f;
+constexpr const char* kLadenTakeOff = "KYO_jump2_1";
+constexpr const char* kLadenLanding = "KYO_jump2_3";
 
 }  // namespace
 
@@ -98,7 +101,42 @@ void KyoCharacter::ShowRolling(std::string_view animation, int trackIndex) {
     ShowLoop(animation, trackIndex);
 }
 
+bool KyoCharacter::CarriesLarge() const {
+    if (!holdTinyObject) return false;
+    const int item = CarriedTriggerID();
+    if (std::ranges::find(carryPoses.largeItems, item ? item : pickUpItemTriggerID) != carryPoses.largeItems.end()) {
+        return true;
+    }
+    return carryPoses.largeIfAnimated && !item && bool(tinyObject->GetInChildren<Skeleton>());
+}
+
+std::string KyoCharacter::NextIdleState() const {
+    return holdTinyObject && !carryPoses.smallStand.empty() ? carryPoses.smallStand : Hero::NextIdleState();
+}
+
+bool KyoCharacter::IsTakingOff() const {
+    return Hero::IsTakingOff() || IsShowing(kLadenTakeOff);
+}
+
+bool KyoCharacter::IsLanding() const {
+    return Hero::IsLanding() || IsShowing(kLadenLanding);
+}
+
+void KyoCharacter::ShowTakeOff() {
+    CarriesLarge() && carryPoses.largeJumps ? Show(kLadenTakeOff) : Hero::ShowTakeOff();
+}
+
+void KyoCharacter::ShowLanding() {
+    CarriesLarge() && carryPoses.largeJumps ? Show(kLadenLanding) : Hero::ShowLanding();
+}
+
+void KyoCharacter::ShowScriptedWalk() {
+    if (CarriesLarge() && !carryPoses.largeScriptedWalk.empty()) return ShowLoop(carryPoses.largeScriptedWalk);
+    Hero::ShowScriptedWalk();
+}
+
 void KyoCharacter::ShowWalking() {
+    if (!splitBody && CarriesLarge()) return ShowRolling(carryPoses.largeWalk);
     if (splitBody) {
         ShowRolling("KYO_walk1_wheels", 1);
     } else if (IsRolling()) {
@@ -118,5 +156,8 @@ void KyoCharacter::ShowBlocked() {
 }
 
 void KyoCharacter::ShowStanding() {
-    splitBody ? ShowLoop("KYO_walk1_wheels2", 1) : Hero::ShowStanding();
+    if (splitBody) return ShowLoop("KYO_walk1_wheels2", 1);
+    if (CarriesLarge()) return ShowLoop(carryPoses.largeStand);
+    if (holdTinyObject && !carryPoses.smallStand.empty()) return ShowLoop(carryPoses.smallStand);
+    Hero::ShowStanding();
 }

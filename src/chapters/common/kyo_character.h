@@ -2,11 +2,29 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chapters/common/hero.h"
 #include "platform/skeleton/bone_mirror.h"
 
 class DDCharacter;
+
+/// How Kyo stands, walks and jumps while he carries something. Something large bends him over: a chapter names its
+/// large things, and the poses that differ from these.
+struct KyoCarryPoses {
+    /// By the ids of their triggers.
+    std::vector<int> largeItems;
+    /// Whether a thing with a skeleton and no trigger of its own is large too, as a robot carried whole is.
+    bool largeIfAnimated = false;
+    std::string largeStand = "KYO_stay8";
+    std::string largeWalk = "KYO_walk1_body4";
+    /// What he shows under a large thing when a script walks him; with none, his walk.
+    std::string largeScriptedWalk;
+    /// How he stands with something small in his hand; with none, he idles as he does empty-handed.
+    std::string smallStand;
+    /// Whether he takes off and lands in the laden jump under a large thing.
+    bool largeJumps = true;
+};
 
 /// Kyo, the small one on wheels. He can stand on DD's head, and rides there while the player has DD.
 class KyoCharacter : public Hero {
@@ -21,6 +39,11 @@ public:
     SETTINGS(Hero, unableWalk1, unableWalk2, bodyConstraint, floorZ)
 
     bool isOnHead = false;
+    KyoCarryPoses carryPoses;
+
+    /// He carries something that the chapter counts as large.
+    bool CarriesLarge() const;
+    std::string NextIdleState() const override;
 
     /// The hero registered as Kyo, if any.
     static Ref<KyoCharacter> Get();
@@ -45,6 +68,11 @@ protected:
     void OnFloor() override;
     void AfterMoving() override;
     bool MayChooseAnimation() const override { return !holdObject && !dontChangeState; }
+    bool IsTakingOff() const override;
+    bool IsLanding() const override;
+    void ShowTakeOff() override;
+    void ShowLanding() override;
+    void ShowScriptedWalk() override;
     void ShowWalking() override;
     void ShowStanding() override;
 

@@ -28,6 +28,7 @@ KyoListener::KyoListener() {
     OnAnimationComplete({
         {{"KYO_stay1", "KYO_stay2", "KYO_stay3", "KYO_stay4"}, NextIdle()},
         {"KYO_jump1_1", LiftOff(), [this] { ChangeToState(m_Cha->jumpState2, Track()); }},
+        {"KYO_jump2_1", LiftOff(), Then("KYO_jump2_2")},
         {"KYO_switchcharacter", TakeControl()},
         {"KYO_interactwithdd", ResumeChoosing(), [this] { ArriveOnHead(); }},
         {{"KYO_interactwithdd2", "KYO_interactwithdd3"}, ResumeChoosing()},
@@ -40,7 +41,7 @@ KyoListener::KyoListener() {
         {{"KYO_climbUp2_1", "KYO_climbUp2_2"}, [this] { FinishStepDown(); }},
     });
     OnAnimationEnd({
-        {"KYO_jump1_3", FinishJump(), ThenFirstIdle()},
+        {{"KYO_jump1_3", "KYO_jump2_3"}, FinishJump(), ThenFirstIdle()},
         {"KYO_walk1", Silence(kWheelsOnMetal), Silence(kWheels)},
     });
     OnEvent({

@@ -4,6 +4,7 @@
 #include "chapters/ch00_02/town/dd02.h"
 #include "chapters/ch00_02/town/kyo02.h"
 #include "chapters/ch00_02/town/town_ids.h"
+#include "chapters/common/carried_items.h"
 #include "core/scene_controller.h"
 #include "interaction/interactive_field_test.h"
 #include "interface/ui_setting_controller.h"
@@ -20,6 +21,7 @@ constexpr float kBehind = 0.01f;
 constexpr float kInFront = -0.01f;
 constexpr float kThrowForce = 50;
 constexpr float kScrewSpin = 100;
+constexpr const char* kThrownParent = "Scene_02/DynamicObject";
 
 const Grip kScrewGrip{.bone = "left_hand", .followBoneRotation = true, .localZ = kBehind};
 const Grip kKeyGrip{.bone = "left_hand", .followBoneRotation = true, .localZ = 0.011f};
@@ -41,27 +43,56 @@ void SetCarriedBulbDepth(const KYO_Character02& kyo, float z) {
     if (kyo.holdTinyObject && Bulb() && Bulb()->Parent() == kyo.tinyObject) Bulb()->SetLocalZ(z);
 }
 
-/// An item's field offers it while it lies on the ground.
-void SetLyingThere(int field, bool lying) {
-    Story().SetInteractiveFieldByID(field, lying);
-    Story().GetInteractiveFieldByID(field)->hasTaken = !lying;
-}
-
 void OfferEyeSocket(bool offer) {
     Story().SetInteractiveFieldByID(Field::kEyeSocket, offer);
     Story().SetTriggerByID(Zone::kEyeSocket, offer);
 }
 
-/// The item has found its place, and is gone from his hand.
-void UseUp(KYO_Character02& kyo, int itemTrigger) {
-    ItemOfTrigger(itemTrigger)->Destroy();
-    Story().RemoveTriggerByID(itemTrigger);
-    kyo.holdTinyObject = false;
+KYO_Character02& Kyo02(Hero& hero) {
+    return static_cast<KYO_Character02&>(hero);
 }
+
+/// The three that he picks up from the ground and throws back onto it. Each item's prompt offers it while it lies
+/// there.
+const CarriedItems kGroundItems{
+    {.trigger = Zone::kEye,
+     .field = Field::kEye,
+     .grip = kEyeGrip,
+     .pickUpSound = "KYO_pickup",
+     .putDownParent = kThrownParent,
+     .throwForce = kThrowForce,
+     .afterPickUp = [](Hero&, Object&) { OfferEyeSocket(true); },
+     .afterLettingGo = [](Hero&, Object&) { OfferEyeSocket(false); }},
+    {.trigger = Zone::kKey,
+     .field = Field::kKey,
+     .grip = kKeyGrip,
+     .pickUpSound = "KYO_pickup_key",
+     .putDownParent = kThrownParent,
+     .throwForce = kThrowForce,
+     .afterLettingGo = [](Hero&, Object&) { Story().SetTriggerByID(Zone::kEyeSocket, false); }},
+    {.trigger = Zone::kScrew,
+     .field = Field::kScrew,
+     .grip = kScrewGrip,
+     .pickUpSound = "KYO_pickup",
+     .putDownParent = kThrownParent,
+     .throwForce = kThrowForce,
+     .afterPickUp =
+         [](Hero&, Object&) {
+             Story().SetInteractiveFieldByID(Field::kKeyOutOfReach, false);
+             UI_SettingController::Get()->CompleteHint(MenuHint::kScrew);
+         },
+     .afterLettingGo =
+         [](Hero& kyo, Object& screw) {
+             screw.Get<RigidBody>()->AddTorque({0, 0, kScrewSpin});
+             Kyo02(kyo).throwGarbage = true;
+             Story().SetInteractiveFieldByID(Field::kTruck, false);
+             Story().SetInteractiveFieldByID(Field::kKeyOutOfReach, true);
+         }},
+};
 
 void PlugInWire(KYO_Character02& kyo) {
     Audio::Play("kyo_antenna", kyo.Position());
-    UseUp(kyo, Zone::kWire);
+    UseUp(kyo);
     Story().GetSkeletonAnimationByID(Cast::kHappyRobot)->Sibling<HappyRobot_AnimationStateListener>()->canMove = true;
     Story().PlayAnimation(Cast::kHappyRobot, "Happyrobot_sit");
 }
@@ -71,50 +102,18 @@ void PlugInWire(KYO_Character02& kyo) {
 void KyoHands::PickUp(KYO_Character02& kyo) {
     const int id = kyo.pickUpItemTriggerID;
     const Ref<Object> item = ItemOfTrigger(id);
-    if (kyo.holdTinyObject || !item) return;
-
-    if (id == Zone::kEye) {
-        kyo.PickUp(*item, kEyeGrip);
-        SetLyingThere(Field::kEye, false);
-        OfferEyeSocket(true);
-        Audio::Play("KYO_pickup", kyo.Position());
-    } else if (id == Zone::kKey && item->IsActive()) {
-        kyo.PickUp(*item, kKeyGrip);
-        SetLyingThere(Field::kKey, false);
-        Audio::Play("KYO_pickup_key", kyo.Position());
-    } else if (id == Zone::kScrew && kyo.canPickupGarbage) {
-        kyo.PickUp(*item, kScrewGrip);
-        SetLyingThere(Field::kScrew, false);
-        Story().SetInteractiveFieldByID(Field::kKeyOutOfReach, false);
-        UI_SettingController::Get()->CompleteHint(MenuHint::kScrew);
-        Audio::Play("KYO_pickup", kyo.Position());
-    }
+    // The key lies hidden until the truck drops it, and the screw is out of reach while the truck holds it.
+    if (!item || (id == Zone::kKey && !item->IsActive()) || (id == Zone::kScrew && !kyo.canPickupGarbage)) return;
+    kGroundItems.PickUp(kyo);
 }
 
 void KyoHands::Throw(KYO_Character02& kyo) {
-    const int id = kyo.CarriedTriggerID();
-    if (id == Zone::kWire) return PlugInWire(kyo);
-    if (id != Zone::kScrew && id != Zone::kKey && id != Zone::kEye) return;
-
-    Object& item = *ItemOfTrigger(id);
-    kyo.Throw(item, Find("Scene_02/DynamicObject"), kThrowForce);
-    if (id == Zone::kScrew) {
-        item.Get<RigidBody>()->AddTorque({0, 0, kScrewSpin});
-        kyo.throwGarbage = true;
-        Story().SetInteractiveFieldByID(Field::kTruck, false);
-        Story().SetInteractiveFieldByID(Field::kKeyOutOfReach, true);
-        SetLyingThere(Field::kScrew, true);
-    } else if (id == Zone::kKey) {
-        Story().SetTriggerByID(Zone::kEyeSocket, false);
-        SetLyingThere(Field::kKey, true);
-    } else {
-        OfferEyeSocket(false);
-        SetLyingThere(Field::kEye, true);
-    }
+    if (kyo.CarriedTriggerID() == Zone::kWire) return PlugInWire(kyo);
+    kGroundItems.Throw(kyo);
 }
 
 void KyoHands::InsertKey(KYO_Character02& kyo) {
-    UseUp(kyo, Zone::kKey);
+    UseUp(kyo);
     Find("Scene_02/StaticObject/Part1/ControlRoom/key2")->SetActive(true);
 }
 
@@ -137,7 +136,7 @@ void KyoHands::TakeEye(KYO_Character02& kyo) {
 }
 
 void KyoHands::InsertEye(KYO_Character02& kyo) {
-    UseUp(kyo, Zone::kEye);
+    UseUp(kyo);
     const Object& chef = Story().GetSkeletonAnimationByID(Cast::kChef)->Owner();
     chef.Child("eye")->Destroy();
     Audio::Play("chefHaveEye", chef.Position());

@@ -8,13 +8,12 @@
 #include "chapters/ch00_02/town/street_robots.h"
 #include "chapters/ch00_02/town/town_ids.h"
 #include "chapters/ch00_02/town/town_steps.h"
+#include "chapters/common/carried_items.h"
 #include "chapters/common/conditions.h"
 #include "chapters/common/staging.h"
 #include "heroes/follow_object.h"
 #include "heroes/input_controller.h"
 #include "interaction/scene_trigger.h"
-#include "interface/ui_controller.h"
-#include "interface/ui_throw_controller.h"
 
 namespace Town {
 namespace {
@@ -147,10 +146,7 @@ void ClearBridge() {
 }
 
 void TakeThrowButtonAway() {
-    const Ref<UI_ThrowController> button = UIController::Instance->throwCtrl;
-    if (!button) return;
-    button->KYOPickUp = false;
-    button->Remove();
+    PutAwayThrowButton(Kyo());
 }
 
 bool ClaimDuck() {

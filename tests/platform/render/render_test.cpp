@@ -5,6 +5,7 @@
 #include "platform/render/particles.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/storage/files.h"
 #include "support/test_world.h"
 
@@ -29,6 +30,8 @@ MATCHER_P(Near, expected, "") {
 struct Pictures : TemporaryFolder {
     Pictures() {
         Write("test/art/flag.svg", kFlag);
+        Write("test/art/card.svg",
+              R"(<svg viewBox="-50 -50 100 100"><rect x="-50" y="-50" width="100" height="100" fill="#fff"/></svg>)");
         Write("test/art/torn.svg", R"(<svg viewBox="0 0 10 10"><rect wid</svg>)");
         Write("test/art/smudged.png", "\x89PNG and no more");
     }
@@ -85,6 +88,28 @@ TEST_F(Render, SortsByOrderThenDepthAndKeepsLayersToTheirCameras) {
     EXPECT_EQ(Seen(2, 0), kBlue);
     EXPECT_EQ(Seen(8, 0), kPaper);
     EXPECT_EQ(Seen(0, -4), kBlack);
+}
+
+TEST_F(Render, SomethingHeldBetweenTheSlotsOfASpacedSkeletonShowsBetweenThem) {
+    world.Define("rigs", R"(
+porter:
+  bones: {root: {}}
+  slots:
+    back: {bone: root, art: card, scale: 3, tint: '#ff0000'}
+    front: {bone: root, art: card, tint: '#0000ff'}
+)");
+    Show(R"(
+- {name: Porter, Skeleton: {rig: porter, zSpacing: 0.1}}
+- {name: Load, at: [0, 0, -0.05], Sprite: {size: 2, tint: '#00ff00'}})");
+    EXPECT_THAT(Seen(0, 0), Near(kBlue));
+    EXPECT_THAT(Seen(0.8f, 0), Near(kGreen));
+    EXPECT_THAT(Seen(1.3f, 0), Near(kRed));
+
+    // Written at run time, and back to one figure: the load is in front of all of it.
+    world.Get<Skeleton>("Porter").zSpacing = 0;
+    Show("[]");
+    EXPECT_THAT(Seen(0, 0), Near(kGreen));
+    EXPECT_THAT(Seen(1.3f, 0), Near(kRed));
 }
 
 TEST_F(Render, SpritesFlipTurnStretchAndTile) {

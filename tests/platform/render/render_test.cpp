@@ -1,3 +1,4 @@
+#include "platform/content/data.h"
 #include "platform/render/art.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_effects.h"
@@ -155,6 +156,41 @@ TEST_F(Render, MaterialValuesAndLightsShow) {
     Show("[]");
     EXPECT_THAT(Seen(-2, 0), Near(kBlack));
     EXPECT_THAT(Seen(5, 0), Near(kPaper));
+}
+
+TEST(Material, AHologramFlickersByItsValuesAndReadsThemBackAsWritten) {
+    TestWorld world;
+    const glm::vec4 grainData(0.25f, -3, 7.5f, 1e-7f);
+    struct Case {
+        const char* values;
+        float dimmest, brightest, mostShine;
+    };
+    const Case cases[] = {
+        {"{}", 1, 1, 0},
+        {"{_HologramLine1Alpha: 0.8, _HologramLine1Frequency: 2, _HologramLine1Speed: 1}", 0.2f, 1, 0},
+        {"{_HologramGrainAffect: 0.5, _HologramGrainSpeed: 30}", 0.5f, 1, 0},
+        {"{_HologramGliterData1: [1, 3, 0, 0], _HologramGliterData2: [0.2, 1, 0, 0]}", 1, 1, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        Material material;
+        Read(Data::Parse(c.values, "material"), material);
+        material.SetVector("_HologramGrainData", grainData);
+        float dimmest = 1, brightest = 0, mostShine = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            world.Run();
+            dimmest = std::min(dimmest, material.Tint().a);
+            brightest = std::max(brightest, material.Tint().a);
+            mostShine = std::max(mostShine, material.Shine());
+        }
+        EXPECT_NEAR(dimmest, c.dimmest, 0.05f);
+        EXPECT_NEAR(brightest, c.brightest, 0.05f);
+        EXPECT_NEAR(mostShine, c.mostShine, 0.02f);
+        EXPECT_EQ(material.GetVector("_HologramGrainData"), grainData);
+    }
+    Material material;
+    material.SetFloat("_HologramLine1Alpha", 0.37f);
+    EXPECT_EQ(material.GetFloat("_HologramLine1Alpha"), 0.37f);
 }
 
 TEST_F(Render, BlurSoftensAnEdge) {

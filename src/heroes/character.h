@@ -156,6 +156,9 @@ protected:
     void OnCreate() override;
     void Step() override;
 
+    /// The speed of a scripted move; a hero that walks slower while carrying scales it.
+    Vec3 m_MoveSpeed{0};
+
 private:
     void LeanWithSlope();
     void StepScriptedMove();
@@ -170,7 +173,6 @@ private:
     /// The lean's smoothing.
     Vec3 vel{0};
 
-    Vec3 m_MoveSpeed{0};
     Vec3 m_MoveDestination{0};
     float m_Duration = 0;
     bool m_CheckMoveFlip = false;

@@ -4,6 +4,15 @@
 
 using CharacterTest = HeroWorld;
 
+namespace {
+
+/// A chapter's hero who walks slower while he carries scales his scripted move's speed himself.
+struct LadenHero : Character {
+    void Slow() { m_MoveSpeed *= 0.5f; }
+};
+
+}  // namespace
+
 TEST_F(CharacterTest, StaysGroundedAlongALongFloorWithTheCameraPointLedAhead) {
     kyo->Owner().SetX(190);
     input->x = -1;

@@ -3,9 +3,13 @@
 #include "platform/animation/clip.h"
 #include "platform/content/content.h"
 
-Data ClipPlayer::FindClip(std::string_view name) const {
+std::string_view ClipPlayer::ClipName(std::string_view name) const {
     const Data& alias = aliases[name];
-    return Content::Find("clips", alias ? alias.Text() : name);
+    return alias ? alias.Text() : name;
+}
+
+Data ClipPlayer::FindClip(std::string_view name) const {
+    return Content::Find("clips", ClipName(name));
 }
 
 std::shared_ptr<Clip> ClipPlayer::Load(std::string_view name) const {
@@ -33,6 +37,15 @@ void ClipPlayer::Stop() {
     m_Playing = nullptr;
 }
 
+void ClipPlayer::SetSpeed(const std::string& name, float speed) {
+    m_Speeds.insert_or_assign(std::string(ClipName(name)), std::max(speed, 0.0f));
+}
+
+float ClipPlayer::Speed(std::string_view name) const {
+    const auto found = m_Speeds.find(ClipName(name));
+    return found == m_Speeds.end() ? 1 : found->second;
+}
+
 void ClipPlayer::Sample() {
     if (const auto playing = m_Playing) playing->Sample(std::min<float>(m_Time, playing->length));
 }
@@ -44,8 +57,9 @@ void ClipPlayer::OnEnable() {
 void ClipPlayer::Step() {
     // Held here, because an event may stop or replace it.
     const std::shared_ptr<Clip> playing = m_Playing;
-    if (!playing || Time::Delta() == 0) return;
-    m_Time += Time::Delta();
+    const float delta = Time::Delta() * Speed(m_Name);
+    if (!playing || delta == 0) return;
+    m_Time += delta;
 
     while (m_Playing == playing) {
         const bool atEnd = m_Time + kTimeSlack >= playing->length;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,11 @@ public:
     void PlayDefault() { Play(clip); }
     /// Leaves everything where it is.
     void Stop();
-    METHODS(Component, PlayDefault, Stop)
+    /// How fast a clip runs, whenever it plays, by its name or alias: 0 holds it where it is and 1 is as authored. A
+    /// speed below 0 counts as 0.
+    void SetSpeed(const std::string& name, float speed);
+    float Speed(std::string_view name) const;
+    METHODS(Component, PlayDefault, Stop, SetSpeed)
 
     /// Moves the objects now, without waiting for the frame to.
     void Sample();
@@ -42,6 +47,8 @@ private:
     void Step() override;
     Phase StepPhase() const override { return Phase::Clips; }
 
+    /// The clip's own name, for a name that may be an alias.
+    std::string_view ClipName(std::string_view name) const;
     Data FindClip(std::string_view name) const;
     std::shared_ptr<Clip> Load(std::string_view name) const;
 
@@ -49,4 +56,5 @@ private:
     std::string m_Name;
     double m_Time = 0;
     std::size_t m_NextEvent = 0;
+    std::map<std::string, float, std::less<>> m_Speeds;
 };

@@ -142,12 +142,16 @@ void Camera::Paint(Painter& painter, const Rect& area) const {
     list.AddFill(Rect::Unit(), background);
 
     std::vector<const Light*> lights;
+    const std::size_t world = list.Quads().size();
     for (Drawable* drawable : BackToFront(*this)) {
         const Material& material = drawable->material;
         list.Begin(ToMatrix(drawable->Owner().WorldPose()), drawable->tint * material.Tint(), material.Shine());
+        list.SetSortKey(drawable->DrawOrder(), drawable->Position().z);
         RunCallback(*drawable, [&] { drawable->Draw(list); });
         if (const auto* light = dynamic_cast<Light*>(drawable)) lights.push_back(light);
     }
+    // A drawable whose parts lie at depths of their own lets others come between them.
+    list.SortFrom(world);
     DrawShade(*this, lights, list);
 
     float blur = 0;

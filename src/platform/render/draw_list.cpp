@@ -1,6 +1,8 @@
 #include "platform/render/draw_list.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -68,6 +70,31 @@ void DrawList::BeginOverlay() {
     m_LocalToScreen = UnitToScreen(m_Viewport);
 }
 
+void DrawList::SetSortKey(std::int64_t order, float depth) {
+    m_Key = {order, depth};
+}
+
+void DrawList::SetDepth(float depth) {
+    m_DepthMoved = m_DepthMoved || depth != m_Key.depth;
+    m_Key.depth = depth;
+}
+
+void DrawList::SortFrom(std::size_t first) {
+    if (!m_DepthMoved || first >= m_Quads.size()) return;
+    std::vector<std::size_t> order(m_Quads.size() - first);
+    std::iota(order.begin(), order.end(), first);
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return m_Keys[a].Before(m_Keys[b]); });
+
+    std::vector<ScreenQuad> quads(m_Quads.begin(), m_Quads.begin() + first);
+    std::vector<SortKey> keys(m_Keys.begin(), m_Keys.begin() + first);
+    for (const std::size_t index : order) {
+        quads.push_back(std::move(m_Quads[index]));
+        keys.push_back(m_Keys[index]);
+    }
+    m_Quads = std::move(quads);
+    m_Keys = std::move(keys);
+}
+
 void DrawList::SetTransform(const glm::mat4& localToWorld) {
     m_LocalToScreen = m_WorldToScreen * localToWorld;
 }
@@ -132,9 +159,11 @@ void DrawList::Add(const Rect& area, const Rect& part, Color color, const Art* a
     quad->blend = m_Blend;
     quad->clip = m_Clip;
     m_Quads.push_back(*quad);
+    m_Keys.push_back(m_Key);
     if (m_Shine > 0) {
         quad->color.a *= m_Shine;
         quad->blend = Blend::Add;
         m_Quads.push_back(*quad);
+        m_Keys.push_back(m_Key);
     }
 }

@@ -2,6 +2,7 @@
 /// in their own coordinates; it projects them to the screen and drops those that are out of sight.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -77,6 +78,13 @@ public:
     void Begin(const glm::mat4& localToWorld, Color tint, float shine = 0);
     /// Starts an overlay, whose coordinates run from (0, 0) to (1, 1) over the viewport.
     void BeginOverlay();
+    /// Where the following quads stand among those of other drawables: by `order`, then from far to near by `depth`,
+    /// a z in the world.
+    void SetSortKey(std::int64_t order, float depth);
+    /// Moves the following quads to another depth, so that other drawables can come between the parts of one.
+    void SetDepth(float depth);
+    /// Puts the quads from `first` on in the order of their keys, keeping the order of those that are equal.
+    void SortFrom(std::size_t first);
     std::span<const ScreenQuad> Quads() const { return m_Quads; }
     Rect Viewport() const { return m_Viewport; }
 
@@ -92,4 +100,18 @@ private:
     float m_Shine = 0;
     Blend m_Blend = Blend::Normal;
     std::vector<ScreenQuad> m_Quads;
+
+    struct SortKey {
+        std::int64_t order = 0;
+        float depth = 0;
+        /// Whether it is drawn first: the lower order, then the farther.
+        bool Before(const SortKey& other) const {
+            return order != other.order ? order < other.order : depth > other.depth;
+        }
+    };
+    SortKey m_Key;
+    /// One for each quad.
+    std::vector<SortKey> m_Keys;
+    /// Whether any drawable has moved its quads off its own depth, and so whether sorting can change anything.
+    bool m_DepthMoved = false;
 };

@@ -7,22 +7,30 @@
 
 namespace {
 
+/// Below this distance two points are one.
+constexpr float kSamePlace = 1e-5f;
+
 template <class T>
-T Damp(T from, T to, T& velocity, float smoothTime) {
+T Damp(T from, T to, T& velocity, float smoothTime, float maxSpeed) {
     const float delta = Time::Delta();
     if (delta == 0) return from;
 
-    // The exact step of a critically damped spring.
-    const float stiffness = 2 / std::max(smoothTime, 0.0001f);
+    // The exact step of a critically damped spring, towards a target no farther than the speed allows.
+    smoothTime = std::max(smoothTime, 0.0001f);
+    const float stiffness = 2 / smoothTime;
     const float decay = std::exp(-stiffness * delta);
-    const T offset = from - to;
+    T offset = from - to;
+    const float reach = maxSpeed * smoothTime;
+    const float distance = glm::length(offset);
+    if (distance > reach) offset *= reach / distance;
+    const T chased = from - offset;
     const T pull = (velocity + stiffness * offset) * delta;
-    const T remaining = (offset + pull) * decay;
+    const T next = chased + (offset + pull) * decay;
     velocity = (velocity - stiffness * pull) * decay;
 
-    const bool overshot = glm::dot(offset, remaining) < 0;
+    const bool overshot = glm::dot(to - from, next - to) > 0;
     if (overshot) velocity = T(0);
-    return overshot ? to : to + remaining;
+    return overshot ? to : next;
 }
 
 template <class T>
@@ -56,10 +64,22 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return Approach(from, to, maxStep);
 }
 
-float SmoothDamp(float from, float to, float& velocity, float smoothTime) {
-    return Damp(from, to, velocity, smoothTime);
+float SmoothDamp(float from, float to, float& velocity, float smoothTime, float maxSpeed) {
+    return Damp(from, to, velocity, smoothTime, maxSpeed);
 }
 
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime) {
-    return Damp(from, to, velocity, smoothTime);
+Vec2 SmoothDamp(Vec2 from, Vec2 to, Vec2& velocity, float smoothTime, float maxSpeed) {
+    return Damp(from, to, velocity, smoothTime, maxSpeed);
+}
+
+Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float maxSpeed) {
+    return Damp(from, to, velocity, smoothTime, maxSpeed);
+}
+
+bool SamePlace(Vec2 a, Vec2 b) {
+    return glm::distance(a, b) < kSamePlace;
+}
+
+bool SamePlace(Vec3 a, Vec3 b) {
+    return glm::distance(a, b) < kSamePlace;
 }

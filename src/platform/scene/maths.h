@@ -1,6 +1,8 @@
 #pragma once
 /// Vectors, colours and the small sums that game logic does with them. Angles are in degrees.
 
+#include <limits>
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -44,6 +46,15 @@ Vec3 Normalized(Vec3 vector);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
-/// One frame of a critically damped approach. While the game is paused nothing changes, `velocity` included.
-float SmoothDamp(float from, float to, float& velocity, float smoothTime);
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime);
+inline constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
+
+/// One frame of a critically damped approach, never past `to`. While the game is paused nothing changes, `velocity`
+/// included. With a `maxSpeed`, a far target is chased no faster than that: the pull is as if it were no more than
+/// `maxSpeed × smoothTime` away.
+float SmoothDamp(float from, float to, float& velocity, float smoothTime, float maxSpeed = kNoSpeedLimit);
+Vec2 SmoothDamp(Vec2 from, Vec2 to, Vec2& velocity, float smoothTime, float maxSpeed = kNoSpeedLimit);
+Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float maxSpeed = kNoSpeedLimit);
+
+/// Whether two points are the same place as far as the game can tell: closer than a hundred-thousandth of a unit.
+bool SamePlace(Vec2 a, Vec2 b);
+bool SamePlace(Vec3 a, Vec3 b);

@@ -143,6 +143,8 @@ void Skeleton::Draw(DrawList& list) {
     const Pose& object = Owner().WorldPose();
     const Vec2 mirror = Mirror();
     const auto turned = [&](Vec2 v) { return Vec3(object.rotation * (object.scale * glm::dvec3(v * mirror, 0))); };
+    // The eye looks along +z, so nearer is towards −z.
+    const Vec3 nearer(object.rotation * (object.scale * glm::dvec3(0, 0, -zSpacing)));
 
     for (int i = 0; i < std::ssize(body.rig.slots); ++i) {
         const Rig::Attachment* attachment = body.ShownIn(i, pose);
@@ -150,8 +152,10 @@ void Skeleton::Draw(DrawList& list) {
         if (!art) continue;
         const Rig::Slot& slot = body.rig.slots[i];
         const Affine place = Within(pose.bones[slot.bone].world, slot.placement);
+        const Vec3 origin = Position() + turned(place[2]) + nearer * float(i);
+        if (zSpacing != 0) list.SetDepth(origin.z);
         list.SetTransform({glm::vec4(turned(place[0]), 0), glm::vec4(turned(place[1]), 0), glm::vec4(0, 0, 1, 0),
-                           glm::vec4(Position() + turned(place[2]), 1)});
+                           glm::vec4(origin, 1)});
         list.AddArt(*art, art->WorldBounds(), slot.color * pose.Tint(i));
     }
 }

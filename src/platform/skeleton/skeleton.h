@@ -35,7 +35,10 @@ public:
     bool flipY = false;
     /// Multiplies the animation state's own time scale.
     float timeScale = 1;
-    SETTINGS(Drawable, rig, animation, loop, flipX, flipY, timeScale)
+    /// How much nearer the eye each slot is drawn than the one before it. At 0 the whole figure sorts as one; with a
+    /// step, something held at a depth between its slots shows in front of some of them and behind the rest.
+    float zSpacing = 0;
+    SETTINGS(Drawable, rig, animation, loop, flipX, flipY, timeScale, zSpacing)
 
     /// What the flips multiply x and y by.
     Vec2 Mirror() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }

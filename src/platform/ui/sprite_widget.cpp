@@ -39,17 +39,36 @@ Vec2 SpriteWidget::NaturalPivot() const {
     return picture ? picture->Bounds().FractionAt({0, 0}) : Vec2(0.5f);
 }
 
+bool SpriteWidget::Filled(Rect& area, Rect& part) const {
+    const Rect whole = Bounds();
+    const float end = whole.min.x + whole.Size().x * glm::clamp(fillAmount, 0.f, 1.f);
+    if (area.max.x > end) {
+        const float kept = Progress(end - area.min.x, area.Size().x);
+        area.max.x = end;
+        part.max.x = part.min.x + part.Size().x * kept;
+    }
+    return !area.Empty() && !part.Empty();
+}
+
 void SpriteWidget::DrawContent(DrawList& list, Color color) {
-    if (art.empty()) return list.AddFill(Bounds(), color);
+    Rect area = Bounds(), part = Rect::Unit();
+    if (art.empty()) {
+        if (Filled(area, part)) list.AddFill(area, color);
+        return;
+    }
     const Art* picture = FindArt();
     if (!picture) return;
-    if (slices == Vec2(0)) return list.AddArt(*picture, Bounds(), color);
+    if (slices == Vec2(0)) {
+        if (Filled(area, part)) list.AddArt(*picture, area, color, part);
+        return;
+    }
     const auto areas = Cuts(Bounds(), slices);
     const auto parts = Cuts(Rect::Unit(), slices / picture->Size());
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect area = Slice(areas, column, row);
-            if (!area.Empty()) list.AddSlice(*picture, area, color, Slice(parts, column, row));
+            area = Slice(areas, column, row);
+            part = Slice(parts, column, row);
+            if (Filled(area, part)) list.AddSlice(*picture, area, color, part);
         }
     }
 }
@@ -61,5 +80,7 @@ std::shared_ptr<const Image> TextureWidget::Pixels() const {
 }
 
 void TextureWidget::DrawContent(DrawList& list, Color color) {
-    image ? list.AddImage(image, Bounds(), color) : SpriteWidget::DrawContent(list, color);
+    if (!image) return SpriteWidget::DrawContent(list, color);
+    Rect area = Bounds(), part = Rect::Unit();
+    if (Filled(area, part)) list.AddImage(image, area, color, part);
 }

@@ -15,7 +15,9 @@ public:
     std::string art;
     /// How much of the art's left and right, and top and bottom, keeps its size while the middle stretches.
     Vec2 slices{0};
-    SETTINGS(Component, art, slices, size, pivot, depth, tint)
+    /// How much of it shows, from the left, as a bar fills: 1 is all of it, 0 none.
+    float fillAmount = 1;
+    SETTINGS(Component, art, slices, fillAmount, size, pivot, depth, tint)
 
     /// Shows other art, at that art's own size.
     void ShowArt(std::string name);
@@ -25,6 +27,8 @@ public:
 
 protected:
     const Art* FindArt() const;
+    /// Whether anything of `area` shows, and if so, cuts it and the `part` of the picture on it back to the fill.
+    bool Filled(Rect& area, Rect& part) const;
     void DrawContent(DrawList& list, Color color) override;
 
 private:

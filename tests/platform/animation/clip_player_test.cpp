@@ -1,6 +1,7 @@
 #include "platform/animation/clip_player.h"
 
 #include "platform/animation/keys.h"
+#include "platform/content/call.h"
 #include "platform/content/types.h"
 #include "support/test_world.h"
 
@@ -64,6 +65,27 @@ TEST_F(ClipPlayerTest, MovesObjectsAndSettingsAndEndsExactly) {
     EXPECT_EQ(lift.Position(), Vec3(3, 5, 7));
     EXPECT_EQ(prop.calls, "knock knock ");
     EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(ClipPlayerTest, AClipHeldAtSpeedZeroStaysPutUntilItIsLetGo) {
+    player.Play("Up");
+    world.Run(30);
+    Call(Data::Parse("{call: SetSpeed, with: [rise, 0]}", "call"), lift)();
+    world.Run(60);
+    EXPECT_NEAR(lift.Position().y, 3, 1e-3);
+    EXPECT_EQ(prop.calls, "knock ");
+    EXPECT_TRUE(player.IsPlaying("Up"));
+
+    player.SetSpeed("Up", 1);
+    world.Run(30);
+    EXPECT_EQ(lift.Position(), Vec3(3, 5, 7));
+    EXPECT_EQ(prop.calls, "knock knock ");
+
+    // A speed belongs to its clip, and lasts beyond one playing of it.
+    player.SetSpeed("tick", 2);
+    player.Play("tick");
+    world.Run(60);
+    EXPECT_EQ(prop.calls, "knock knock knock knock knock knock ");
 }
 
 TEST_F(ClipPlayerTest, EventsRepeatWithALoopAndStopWithTheirClip) {

@@ -1,3 +1,4 @@
+#include "platform/content/data.h"
 #include "platform/render/art.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_effects.h"
@@ -5,6 +6,7 @@
 #include "platform/render/particles.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/storage/files.h"
 #include "support/test_world.h"
 
@@ -29,6 +31,8 @@ MATCHER_P(Near, expected, "") {
 struct Pictures : TemporaryFolder {
     Pictures() {
         Write("test/art/flag.svg", kFlag);
+        Write("test/art/card.svg",
+              R"(<svg viewBox="-50 -50 100 100"><rect x="-50" y="-50" width="100" height="100" fill="#fff"/></svg>)");
         Write("test/art/torn.svg", R"(<svg viewBox="0 0 10 10"><rect wid</svg>)");
         Write("test/art/smudged.png", "\x89PNG and no more");
     }
@@ -87,6 +91,28 @@ TEST_F(Render, SortsByOrderThenDepthAndKeepsLayersToTheirCameras) {
     EXPECT_EQ(Seen(0, -4), kBlack);
 }
 
+TEST_F(Render, SomethingHeldBetweenTheSlotsOfASpacedSkeletonShowsBetweenThem) {
+    world.Define("rigs", R"(
+porter:
+  bones: {root: {}}
+  slots:
+    back: {bone: root, art: card, scale: 3, tint: '#ff0000'}
+    front: {bone: root, art: card, tint: '#0000ff'}
+)");
+    Show(R"(
+- {name: Porter, Skeleton: {rig: porter, zSpacing: 0.1}}
+- {name: Load, at: [0, 0, -0.05], Sprite: {size: 2, tint: '#00ff00'}})");
+    EXPECT_THAT(Seen(0, 0), Near(kBlue));
+    EXPECT_THAT(Seen(0.8f, 0), Near(kGreen));
+    EXPECT_THAT(Seen(1.3f, 0), Near(kRed));
+
+    // Written at run time, and back to one figure: the load is in front of all of it.
+    world.Get<Skeleton>("Porter").zSpacing = 0;
+    Show("[]");
+    EXPECT_THAT(Seen(0, 0), Near(kGreen));
+    EXPECT_THAT(Seen(1.3f, 0), Near(kRed));
+}
+
 TEST_F(Render, SpritesFlipTurnStretchAndTile) {
     const struct {
         const char* object;
@@ -130,6 +156,41 @@ TEST_F(Render, MaterialValuesAndLightsShow) {
     Show("[]");
     EXPECT_THAT(Seen(-2, 0), Near(kBlack));
     EXPECT_THAT(Seen(5, 0), Near(kPaper));
+}
+
+TEST(Material, AHologramFlickersByItsValuesAndReadsThemBackAsWritten) {
+    TestWorld world;
+    const glm::vec4 grainData(0.25f, -3, 7.5f, 1e-7f);
+    struct Case {
+        const char* values;
+        float dimmest, brightest, mostShine;
+    };
+    const Case cases[] = {
+        {"{}", 1, 1, 0},
+        {"{_HologramLine1Alpha: 0.8, _HologramLine1Frequency: 2, _HologramLine1Speed: 1}", 0.2f, 1, 0},
+        {"{_HologramGrainAffect: 0.5, _HologramGrainSpeed: 30}", 0.5f, 1, 0},
+        {"{_HologramGliterData1: [1, 3, 0, 0], _HologramGliterData2: [0.2, 1, 0, 0]}", 1, 1, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        Material material;
+        Read(Data::Parse(c.values, "material"), material);
+        material.SetVector("_HologramGrainData", grainData);
+        float dimmest = 1, brightest = 0, mostShine = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            world.Run();
+            dimmest = std::min(dimmest, material.Tint().a);
+            brightest = std::max(brightest, material.Tint().a);
+            mostShine = std::max(mostShine, material.Shine());
+        }
+        EXPECT_NEAR(dimmest, c.dimmest, 0.05f);
+        EXPECT_NEAR(brightest, c.brightest, 0.05f);
+        EXPECT_NEAR(mostShine, c.mostShine, 0.02f);
+        EXPECT_EQ(material.GetVector("_HologramGrainData"), grainData);
+    }
+    Material material;
+    material.SetFloat("_HologramLine1Alpha", 0.37f);
+    EXPECT_EQ(material.GetFloat("_HologramLine1Alpha"), 0.37f);
 }
 
 TEST_F(Render, BlurSoftensAnEdge) {

@@ -1,9 +1,11 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/storage/temporary_folder.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/click_area.h"
 #include "platform/ui/input.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/sprite_widget.h"
 #include "platform/ui/tween.h"
 #include "support/test_world.h"
 
@@ -94,6 +96,45 @@ TEST_F(WidgetsTest, AnchorsPicturesAndTouchesAgreeInAnyWindow) {
         EXPECT_LT(glm::distance(world.Get<ClickArea>("Corner").ScreenCentre(), centre), 0.1f);
         EXPECT_EQ(Hit(centre), "Corner");
         EXPECT_EQ(Screen::Capture().At(centre.x, size.y - centre.y).r, 255);
+    }
+}
+
+TEST(FilledSprite, ABarShowsItsArtFromTheLeftUnstretchedAsFarAsItIsFilled) {
+    TemporaryFolder art;
+    // Red on the left half, blue on the right.
+    art.Write("test/art/bar.svg", R"(<svg viewBox="0 0 200 100"><rect width="100" height="100" fill="#f00"/>
+<rect x="100" width="100" height="100" fill="#00f"/></svg>)");
+    TestWorld world{{art.Path()}};
+    Screen::Resize({1920, 1080});
+    const auto seen = [](int x) { return Screen::Capture().At(x, 540); };
+    constexpr Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255}, kNone{0, 0, 0, 255};
+
+    struct Case {
+        const char* sprite;
+        int x;
+        Pixel half, full;
+    };
+    // The bar spans x from 760 to 1160: half filled it ends at 960, and the art is cut there, not squeezed.
+    for (const Case& c :
+         {Case{"art: bar,", 930, kRed, kRed}, Case{"art: bar,", 1100, kNone, kBlue},
+          Case{"art: bar, slices: [20, 20],", 930, kRed, kRed}, Case{"art: bar, slices: [20, 20],", 1150, kNone, kBlue},
+          Case{"", 950, kWhite, kWhite}, Case{"", 970, kNone, kWhite}}) {
+        SCOPED_TRACE(fmt::format("{} at {}", c.sprite, c.x));
+        world.Build(fmt::format(R"(
+- use: canvas
+  children: [{{name: Bar, SpriteWidget: {{{} size: [400, 200], pivot: Center, fillAmount: 0.5}}}}])",
+                                c.sprite));
+        world.Run();
+        EXPECT_EQ(seen(c.x), c.half);
+        SpriteWidget& bar = world.Get<SpriteWidget>("Bar");
+        bar.fillAmount = 1;
+        world.Run();
+        EXPECT_EQ(seen(c.x), c.full);
+        bar.fillAmount = 0;
+        world.Run();
+        EXPECT_EQ(seen(770), kNone);
+        Find("UI Root")->Destroy();
+        world.Run();
     }
 }
 

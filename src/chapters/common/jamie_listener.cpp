@@ -28,7 +28,7 @@ JamieListener::JamieListener() {
     OnAnimationStart({
         {{"jamie_flystay", "jamie_flywalk", "jamie_turtlefall"}, FlapTail()},
         {{"jamie_sit", "jamie_fallingdown1"}, [this] { StopState(1); }},
-        {"jamie_fnl", FollowControllerState(int(State::Animator))},
+        {"jamie_fnl", [this] { m_Follow->m_CurState = State::Animator; }},
         {{"jamie_flytalk1", "jamie_flytalk2", "jamie_flytalk3", "jamie_flytalk4", "jamie_flytalk5", "jamie_flytalk6"},
          SoundHere("jamie_talk")},
     });
@@ -64,10 +64,6 @@ Reaction JamieListener::FlapTail() {
     return [this] { ForceChangeToState("jamie_flytail", 1, true); };
 }
 
-Reaction JamieListener::FollowControllerState(int state) {
-    return [=, this] { m_Follow->m_CurState = State(state); };
-}
-
 Reaction JamieListener::Says(int textID) {
     return [=, this] {
         DialogueMgr::Get()->AddDialogue(kJamie, textID, {.boneName = kHeadBone, .canSimu = true});
@@ -80,6 +76,22 @@ void JamieListener::Talk(const std::string& animation, int dialogueID) {
     m_CurDialogueID = dialogueID;
     m_CurGenID = DialogueMgr::Get()->AddDialogue(kJamie, dialogueID, {.canSimu = true});
     ForceChangeToState(animation, 0, false);
+}
+
+void JamieListener::RestInKyosHand(bool followRotation, Vec3 offset) {
+    const Ref<KyoCharacter> kyo = KyoCharacter::Get();
+    // A hand of its own, whatever she followed before.
+    if (const Ref<BoneFollower> old = Sibling<BoneFollower>()) old->Destroy();
+    BoneFollower& hand = Owner().Add<BoneFollower>();
+    hand.skeleton = kyo->ani;
+    hand.boneName = "left_hand";
+    hand.followZPosition = false;
+    hand.followBoneRotation = followRotation;
+    hand.followFlip = true;
+    hand.flipX = kyo->ani->flipX;
+    hand.offset = offset;
+    Owner().SetLocalZ(-0.15f);
+    hand.SetEnabled(true);
 }
 
 TalkativeJamieListener::TalkativeJamieListener() {
@@ -189,22 +201,6 @@ Jamie_AnimationStateListener07::Jamie_AnimationStateListener07() {
              if (LoopCount() == 3) ChangeToState("jamie_dying", Track(), true);
          }},
     });
-}
-
-void Jamie_AnimationStateListener07::RestInKyosHand(bool followRotation, Vec3 offset) {
-    const Ref<KyoCharacter> kyo = KyoCharacter::Get();
-    // A hand of its own, whatever she followed before.
-    if (const Ref<BoneFollower> old = Sibling<BoneFollower>()) old->Destroy();
-    BoneFollower& hand = Owner().Add<BoneFollower>();
-    hand.skeleton = kyo->ani;
-    hand.boneName = "left_hand";
-    hand.followZPosition = false;
-    hand.followBoneRotation = followRotation;
-    hand.followFlip = true;
-    hand.flipX = kyo->ani->flipX;
-    hand.offset = offset;
-    Owner().SetLocalZ(-0.15f);
-    hand.SetEnabled(true);
 }
 
 Jamie_AnimationStateListener08::Jamie_AnimationStateListener08() {

@@ -28,9 +28,10 @@ protected:
 
     /// Her tail flaps on a track of its own.
     Reaction FlapTail();
-    Reaction FollowControllerState(int state);
     /// A line over her head, and her voice.
     Reaction Says(int textID);
+    /// Asleep in the hand of the Kyo who has picked her up.
+    void RestInKyosHand(bool followRotation, Vec3 offset);
 
     Ref<JamieFollowController> m_Follow;
 };
@@ -79,10 +80,6 @@ class Jamie_AnimationStateListener06 : public Jamie_AnimationStateListener04 {};
 class Jamie_AnimationStateListener07 : public ChattyJamieListener {
 public:
     Jamie_AnimationStateListener07();
-
-protected:
-    /// Into the hand of the Kyo who has picked her up.
-    void RestInKyosHand(bool followRotation, Vec3 offset);
 };
 
 /// Chapter 08's Jamie: the office and the drinks machine, and straight flights to a point.

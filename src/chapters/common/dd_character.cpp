@@ -46,7 +46,8 @@ void DDCharacter::StartJump() {
 bool DDCharacter::JumpFromLanding() {
     if (!jumpButtonDown || lockBody) return false;
     const float direction = InputController::Get()->x;
-    velocity.x = walkSpeed * glm::sign(direction);
+    // The take-off gives him back this speed as he leaves the ground.
+    velocity.x = m_PrepareJumpSpeed = walkSpeed * glm::sign(direction);
     if (direction != 0) ani->flipX = direction < 0;
     Hero::StartJump();
     return true;

@@ -38,7 +38,9 @@ void ReactingListener::HandleEnd(AnimationState& state, int trackIndex) {
 
 void ReactingListener::HandleComplete(AnimationState& state, int trackIndex, int loopCount) {
     AnimationStateListener::HandleComplete(state, trackIndex, loopCount);
+    const int outerLoopCount = std::exchange(m_LoopCount, loopCount);
     React(m_OnComplete, state.Current(trackIndex), trackIndex);
+    m_LoopCount = outerLoopCount;
 }
 
 void ReactingListener::HandleEvent(AnimationState& state, int trackIndex, const std::string& event) {

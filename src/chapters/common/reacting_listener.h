@@ -56,6 +56,8 @@ protected:
 
     /// The track that the running reaction is about.
     int Track() const { return m_Track; }
+    /// In a completion's reaction: how many times the animation has played through, counted from 1.
+    int LoopCount() const { return m_LoopCount; }
 
     // What rows are made of. Each only describes a step; none does anything until its row runs.
 
@@ -95,4 +97,5 @@ private:
 
     Reactions m_OnStart, m_OnComplete, m_OnEnd, m_OnEvent;
     int m_Track = 0;
+    int m_LoopCount = 0;
 };

@@ -7,6 +7,8 @@ namespace {
 
 /// Covers the skin, and the rise of a slope under a standing start.
 constexpr double kExtraReach = 0.1;
+/// What summing a slide's pieces may lose of a fall that nothing stopped.
+constexpr double kRoundingSlack = 1e-9;
 
 }  // namespace
 
@@ -20,6 +22,7 @@ void CapsuleMover::Move(Vec3 distance) {
     const SlideResult slide = SlideCapsule(capsule, glm::dvec2(distance), Use<Physics>().ObstaclesFor(Owner(), within));
 
     m_Velocity = Vec3(slide.moved, distance.z) / Time::Delta();
+    m_Grounded = distance.y < 0 && slide.moved.y > distance.y + kRoundingSlack;
     const Vec3 shift(slide.pushed + slide.moved, distance.z);
     if (shift != Vec3(0)) Owner().Translate(shift);
 }

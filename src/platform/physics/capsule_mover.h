@@ -10,10 +10,13 @@ public:
     void Move(Vec3 distance);
     /// How fast the last move really went: exactly 0 along a blocked axis.
     Vec3 Velocity() const { return m_Velocity; }
+    /// Whether the last move was stopped on its way down: something is under the capsule to stand on.
+    bool IsGrounded() const { return m_Grounded; }
 
 protected:
     Volume WorldVolume() const override;
 
 private:
     Vec3 m_Velocity{0};
+    bool m_Grounded = false;
 };

@@ -192,3 +192,22 @@ TEST_F(PhysicsTest, BoxComesToRestAndASteadyForceSettlesAgainstDrag) {
     EXPECT_NEAR(world.Get<RigidBody>("Rocket").velocity.y, 5, 0.2);
     EXPECT_NEAR(Find("Rocket")->Position().x, 0, 1e-3);
 }
+
+TEST_F(PhysicsTest, CapsuleIsGroundedOnlyByAMoveStoppedOnItsWayDown) {
+    world.Build("- {name: Floor, layer: Floor, at: [0, -1], BoxShape: {size: [40, 2]}}");
+    CapsuleMover& walker = AddWalker("[0, 0.5]");
+    const struct {
+        Vec3 move;
+        bool grounded;
+    } kMoves[] = {
+        {{0, -0.2f, 0}, false},     // still in the air
+        {{0.1f, -0.4f, 0}, true},   // lands
+        {{0.1f, kPress, 0}, true},  // pressed on while walking
+        {{0.1f, 0, 0}, false},      // a level move is stopped by nothing below
+        {{0, 0.3f, 0}, false},
+    };
+    for (const auto& [move, grounded] : kMoves) {
+        walker.Move(move);
+        EXPECT_EQ(walker.IsGrounded(), grounded) << move.x << ", " << move.y;
+    }
+}

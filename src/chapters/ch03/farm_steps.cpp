@@ -1,0 +1,108 @@
+#include "camera/main_camera.h"
+#include "chapters/ch03/dd03.h"
+#include "chapters/ch03/kyo03.h"
+#include "chapters/ch03/lab_ids.h"
+#include "chapters/ch03/lab_steps.h"
+#include "chapters/common/progress.h"
+#include "chapters/common/riding.h"
+#include "chapters/common/staging.h"
+#include "core/scene_controller.h"
+#include "heroes/jamie_follow_controller.h"
+#include "interface/ui_controller.h"
+#include "interface/ui_throw_controller.h"
+#include "platform/animation/clip_player.h"
+#include "platform/skeleton/bone_follower.h"
+#include "platform/storage/prefs.h"
+
+namespace Lab {
+
+namespace {
+
+constexpr const char* kLift = "Scene_03/DynamicObjects/Part2/Lifter";
+/// Where Jamie waits on the farm when the pan has brought the heroes there.
+constexpr Vec3 kJamieOnFarm{424, 2.2f, -1.29f};
+
+KYO_Character03& Kyo() {
+    return *KYO_Character03::Get();
+}
+
+DD_Character03& DD() {
+    return *DD_Character03::Get();
+}
+
+Object& Jamie() {
+    return SceneController::Get().GetSkeletonAnimationByID(kJamie)->Owner();
+}
+
+bool StandsReadyAt(const Hero& hero, float depth) {
+    return Holds(Zone::kVillaDoor, Who(hero.ID())) && hero.canControl && hero.isGrounded && hero.Position().z == depth;
+}
+
+}  // namespace
+
+void RideLift() {
+    Board(*Find(kLift)->Child("Obstacles"), {.who = Who::DD, .holdsStill = false});
+}
+
+void IdleInLift() {
+    SceneController::Get().PlayAnimation(kDD, DD().holdTinyObject ? "DD_stay_withbear" : "DD_stay", true, true);
+}
+
+void EndPan() {
+    Kyo().holdTinyObject = DD().holdTinyObject = false;
+    const Ref<UIController> hud = UIController::Instance;
+    if (!hud || !hud->throwCtrl) return;
+    hud->throwCtrl->KYOPickUp = hud->throwCtrl->DDPickUp = false;
+    hud->throwCtrl->Owner().SetActive(false);
+}
+
+void ArriveOnFarm() {
+    SceneController::Get().UpdateCompleteScene(3);
+    SceneController::Get().PlayAnimation(kJamie, "jamie_flystay", false, true);
+    JamieFollowController& jamie = *JamieFollowController::Get();
+    jamie.follow = true;
+    Jamie().SetPosition(kJamieOnFarm);
+    jamie.JamieTarget->SetPosition(kJamieOnFarm);
+    ShowHud();
+    Use<Prefs>().Save();
+}
+
+bool MayEnterVilla() {
+    // Only from the ledge's line does the way in line up with the door.
+    return Pressed({306, 307}) && IsOpen(Zone::kVillaDoor) &&
+           (StandsReadyAt(Kyo(), Depth::kKyoLedge) || StandsReadyAt(DD(), Depth::kDDLedge));
+}
+
+void StartTurtle() {
+    SceneController::Get().SetTriggerByID(Zone::kTurtleStart, false);
+    SceneController::Get().RemoveTriggerByID(Zone::kTurtleStart);
+}
+
+void Fly() {
+    SceneController& scene = SceneController::Get();
+    scene.PlayAnimation(Cast::kTurtle, "fly", true, true);
+    if (const Ref<BoneFollower> seat = Kyo().Sibling<BoneFollower>()) seat->offset = {-0.81f, 5.35f, 0};
+
+    Object& jamie = Jamie();
+    jamie.SetParent(Find("Instances"));
+    JamieFollowController& follow = *JamieFollowController::Get();
+    follow.holdObject = false;
+    follow.m_CurState = JamieFollowController::State::Animator;
+    BoneFollower& onTurtle = jamie.Add<BoneFollower>();
+    onTurtle.skeleton = scene.GetSkeletonAnimationByID(Cast::kTurtle);
+    onTurtle.boneName = "bone17";
+    onTurtle.followZPosition = false;
+    onTurtle.followFlip = true;
+    jamie.SetZ(-1.1f);
+
+    scene.GetSkeletonAnimationByID(Cast::kCoat)->Owner().SetActive(false);
+    Camera::Main()->Owner().SetPosition({425, 347.2f, -15.3f});
+    scene.GetSkeletonAnimationByID(Cast::kTurtle)->Owner().SetPosition({422.15f, 344.5f, -1.05f});
+    Find("Scene_03/StaticObjects/Part5")->Get<ClipPlayer>()->Play("skyAni");
+}
+
+void LeaveForChapter04() {
+    EndChapterThroughRelay({.nextSceneID = 4, .unlocks = 4}, "Scene_04");
+}
+
+}  // namespace Lab

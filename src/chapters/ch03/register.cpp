@@ -1,0 +1,14 @@
+#include "chapters/ch03/register.h"
+
+#include "chapters/ch03/dd03.h"
+#include "chapters/ch03/hero_nodes03.h"
+#include "chapters/ch03/kyo03.h"
+#include "chapters/ch03/plate.h"
+#include "chapters/ch03/scene03_condition.h"
+#include "platform/content/types.h"
+
+void RegisterLabAndFarm(Types& types) {
+    types.Add<KYO_Character03, DD_Character03, Scene03FollowObject>();
+    types.Add<Scene03Condition, ChangeCharacter03, ClimbLadder3>();
+    types.Add<MovingPlateController, FollowMovingPlate>();
+}

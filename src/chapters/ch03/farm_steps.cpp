@@ -1,10 +1,10 @@
 #include "camera/main_camera.h"
 #include "chapters/ch03/dd03.h"
+#include "chapters/ch03/elevator.h"
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/lab_ids.h"
 #include "chapters/ch03/lab_steps.h"
 #include "chapters/common/progress.h"
-#include "chapters/common/riding.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/jamie_follow_controller.h"
@@ -18,7 +18,6 @@ namespace Lab {
 
 namespace {
 
-constexpr const char* kLift = "Scene_03/DynamicObjects/Part2/Lifter";
 /// Where Jamie waits on the farm when the pan has brought the heroes there.
 constexpr Vec3 kJamieOnFarm{424, 2.2f, -1.29f};
 
@@ -41,7 +40,7 @@ bool StandsReadyAt(const Hero& hero, float depth) {
 }  // namespace
 
 void RideLift() {
-    Board(*Find(kLift)->Child("Obstacles"), {.who = Who::DD, .holdsStill = false});
+    DD().Owner().SetParent(ElevatorController::Instance->Owner().Child("Obstacles"));
 }
 
 void IdleInLift() {

@@ -6,8 +6,12 @@ namespace Lab {
 
 /// Skeletons.
 namespace Cast {
-inline constexpr int kChamberlainHead = 4, kLiftDoor = 10, kJamieParts = 21, kTurtle = 22, kCoat = 23;
-inline constexpr int kCodeScreen = 25;
+inline constexpr int kChamberlainHead = 4, kBrokenJamie = 19, kJamieParts = 21, kTurtle = 22, kCoat = 23;
+inline constexpr int kCodeScreen = 25, kAlarm = 27;
+// The lift: the door into it from the lab, the call button outside, the car's own buttons, the car and its
+// counterweight, and the part that gives way when it sticks.
+inline constexpr int kLiftDoor = 10, kLiftCall = 12, kLiftUpButton = 13, kLiftDownButton = 14, kLiftCar = 15;
+inline constexpr int kLiftCounterweight = 16, kLiftBrokenPart = 47;
 }  // namespace Cast
 
 /// Scene triggers.
@@ -29,7 +33,7 @@ inline constexpr int kPlateControl = 20, kPlate = 21, kBoomButton = 68;
 inline constexpr int kStoreShelf = 22, kFirstBedroomPlate = 23, kBedroomPlate5 = 80, kBedroomPlate6 = 81;
 inline constexpr int kFarmLedge = 60, kVillaLedge = 62;
 // The lift.
-inline constexpr int kLiftCall = 38, kLiftPanel = 39, kLiftTube = 41, kLiftEntrance = 42;
+inline constexpr int kLiftCall = 38, kLiftPanel = 39, kInCar = 40, kLiftTube = 41, kLiftEntrance = 42;
 // Outside the lab.
 inline constexpr int kJamieHead = 44, kJamieWing = 45, kJamieTail = 46, kWrongPart1 = 90, kWrongPart2 = 91;
 inline constexpr int kWrongPart3 = 92, kJamieFrame = 47, kBackToJamie = 48, kPanToFarm = 49, kTurtleInSight = 86;
@@ -38,6 +42,12 @@ inline constexpr int kVillaDoor = 55, kVillaExit = 56, kBird = 77, kFarmView = 7
 inline constexpr int kFarmerRobot = 85, kTurtle = 61, kCoat = 63, kHat = 64, kTurtleControl = 65;
 inline constexpr int kTurtleStart = 66, kBear = 67;
 }  // namespace Zone
+
+/// Interactive fields that the logic opens and closes. Those it only listens for stand beside their tests.
+namespace Field {
+inline constexpr int kLabItem = 203, kPhotoFrame = 204, kChamberlainHead = 205, kBrokenJamie = 210;
+inline constexpr int kLiftUp = 214, kLiftDown = 215, kLiftTube = 217;
+}  // namespace Field
 
 /// The rooms, as the heroes' `labNum` counts them.
 namespace Room {

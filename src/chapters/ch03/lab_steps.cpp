@@ -4,8 +4,11 @@
 
 #include "camera/camera_controller.h"
 #include "camera/camera_gradients.h"
+#include "camera/effect_mgr.h"
 #include "camera/main_camera.h"
+#include "chapters/ch03/countdown.h"
 #include "chapters/ch03/dd03.h"
+#include "chapters/ch03/elevator.h"
 #include "chapters/ch03/hero_nodes03.h"
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/lab_ids.h"
@@ -17,10 +20,14 @@
 #include "core/scene_controller.h"
 #include "heroes/input_controller.h"
 #include "heroes/ios_move_controller.h"
+#include "interaction/animation_state_listener.h"
 #include "interaction/scene_trigger.h"
 #include "platform/animation/clip_player.h"
+#include "platform/audio/audio.h"
+#include "platform/render/light.h"
 #include "platform/render/sprite.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/ui/tween.h"
 
 namespace Lab {
 
@@ -43,6 +50,7 @@ constexpr LadderEnd kLadderFeet[] = {
     {Zone::kLadder0Foot, 0}, {Zone::kLadder1Foot, 1}, {Zone::kLadder2Foot, 2}, {Zone::kLadder3Foot, 3}};
 /// The second ladder leads up to the store house: no way down it from there.
 constexpr LadderEnd kLadderTops[] = {{Zone::kLadder0Top, 0}, {Zone::kLadder1Top, 1}, {Zone::kLadder3Top, 3}};
+constexpr float kEscapeSeconds = 60;
 /// The store house's ladder, which Kyo is on as he comes out of the store house.
 constexpr const char* kStoreHouseLadder = "Ladder2";
 
@@ -229,6 +237,47 @@ void ResumeAfterScan() {
     Find("Scene_03/Lights/lab02")->Child("Light")->SetActive(true);
     PlaceLabItems();
     ShowHud();
+}
+
+bool LiftIsDown() {
+    return ElevatorController::Instance->curFloor == ElevatorController::kLower;
+}
+
+void CallLift() {
+    if (Actor<AnimationStateListener>(Cast::kLiftDoor).curState == "open") return;
+    SceneController::Get().PlayAnimation(Cast::kLiftDoor, "open", false, true);
+    Find("Scene_03/Obstacles/lab02/DoorObstacle")->SetActive(false);
+}
+
+void SendLift(bool up) {
+    ElevatorController& lift = *ElevatorController::Instance;
+    lift.direction = up;
+    Find("Scene_03/DynamicObjects/Part2/Lifter/buttonPanel")->Get<ScaleTween>()->PlayReverse();
+    lift.DisablePanel();
+}
+
+void StartCountdown() {
+    Find("UI Root/UI/")->Child("Timer")->Get<TimerController>()->Init(kEscapeSeconds);
+}
+
+void BeginEscape() {
+    LookAtLab();
+    const Ref<Object> machines = Find("Scene_03/DynamicObjects/Part2");
+    machines->Child("superarmor")->SetActive(true);
+    machines->Child("lab04_kjdb")->SetActive(true);
+    Find("Scene_03/Lights")->Child("lab02")->SetActive(true);
+    Find("Scene_03/Lights/lab02")->Child("alarm")->SetActive(true);
+    Find("Scene_03/StaticObjects/Part1/sence03_shiyanshi_common")->SetActive(false);
+    const Ref<Object> lamp = Find("Scene_03/Lights/lab02")->Child("Light");
+    lamp->Get<Light>()->intensity = 1.2f;
+    lamp->SetActive(true);
+    Find("Scene_03/DynamicObjects/Part2/Lifter/Light")->Get<ClipPlayer>()->Play("lift_redlight");
+    PlaceLabItems();
+    ShowHud();
+    StartCountdown();
+    EffectMgr::Get()->AddEffect(30002, Vec3(0));
+    EffectMgr::Get()->AddEffect(30003, Vec3(0), Find("Scene_03/DynamicObjects/Part2/Lifter/Obstacles/lab02Point13"));
+    Audio::Play("machine_electricspark", Vec3(124, 12.9f, -1));
 }
 
 }  // namespace Lab

@@ -48,9 +48,15 @@ void PlaceLabItems();
 void LookAtLab();
 void ResumeAfterScan();
 
-// The lift
+// The lift, and the escape
+bool LiftIsDown();
+/// Opens the lift's door to the lab, unless it is open.
+void CallLift();
+void SendLift(bool up);
 void RideLift();
 void IdleInLift();
+void BeginEscape();
+void StartCountdown();
 
 // Outside, on the farm and in the villa
 void EndPan();

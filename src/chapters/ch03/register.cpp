@@ -1,6 +1,8 @@
 #include "chapters/ch03/register.h"
 
+#include "chapters/ch03/countdown.h"
 #include "chapters/ch03/dd03.h"
+#include "chapters/ch03/elevator.h"
 #include "chapters/ch03/hero_nodes03.h"
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/plate.h"
@@ -11,4 +13,5 @@ void RegisterLabAndFarm(Types& types) {
     types.Add<KYO_Character03, DD_Character03, Scene03FollowObject>();
     types.Add<Scene03Condition, ChangeCharacter03, ClimbLadder3>();
     types.Add<MovingPlateController, FollowMovingPlate>();
+    types.Add<ElevatorController, Lifter_AnimationStateListener, TimerController, CameraFixXTrigger>();
 }

@@ -137,11 +137,19 @@ Status Scene03Condition::Tick() {
         case InitLab01: return Do(ShowHud);
 
         // The lift. DD's idle there is taken and still fails, so that the tree goes on to its next branch.
+        case PressElevatorOutside: return When(EitherUses(212, Zone::kLiftCall) && LiftIsDown(), CallLift);
+        case ElevatorUp: return Do([] { SendLift(true); });
+        case ElevatorDown: return Do([] { SendLift(false); });
+        case JudgeDDMove: return Check(LiftIsDown() && Holds(Zone::kLiftEntrance, Who::DD));
         case GetElevatorPanel: return Check(input.y != 0 && SceneController::Get().JudgeInteractiveByID({214, 215}) &&
                                             Holds(Zone::kLiftPanel, Who::Kyo) && IsReady(kyo));
         case RemoveTube: return Check(DDUses(217, Zone::kLiftTube));
         case DDMoveRight: return When(dd.Position().x >= 131.1f, RideLift);
         case ElevatorDDPlayAnimation: IdleInLift(); return Status::Failure;
+
+        // The escape
+        case EnterLabFromCorrider_05: return Do(BeginEscape);
+        case TriggerTimer: return Do(StartCountdown);
 
         // Outside the lab: Jamie put together again
         case LaboutDDPickUp: return Check(input.Ebutton && IsReady(dd) && PicksUp(dd, kJamieParts));
@@ -178,14 +186,8 @@ Status Scene03Condition::Tick() {
         case InitSky: return Status::Failure;
         case JumpToScene_04: LeaveForChapter04(); return Status::Success;
 
-        // Still to be built, with the lift's controller, the countdown, the rebuilding of Jamie, the pan to the farm,
-        // Jamie's own controller outside the lab and the turtle's listeners: until then these fail.
-        case PressElevatorOutside:
-        case ElevatorUp:
-        case ElevatorDown:
-        case JudgeDDMove:
-        case EnterLabFromCorrider_05:
-        case TriggerTimer:
+        // Still to be built, with the rebuilding of Jamie, the pan to the farm, Jamie's own controller outside the
+        // lab and the turtle's listeners: until then these fail.
         case InitLabout:
         case LaboutKYOPickUp:
         case JamieRevive:

@@ -5,12 +5,13 @@
 #include "chapters/ch03/elevator.h"
 #include "chapters/ch03/hero_nodes03.h"
 #include "chapters/ch03/kyo03.h"
+#include "chapters/ch03/kyo_listener03.h"
 #include "chapters/ch03/plate.h"
 #include "chapters/ch03/scene03_condition.h"
 #include "platform/content/types.h"
 
 void RegisterLabAndFarm(Types& types) {
-    types.Add<KYO_Character03, DD_Character03, Scene03FollowObject>();
+    types.Add<KYO_Character03, KYO_AnimationStateListener03, DD_Character03, Scene03FollowObject>();
     types.Add<Scene03Condition, ChangeCharacter03, ClimbLadder3>();
     types.Add<MovingPlateController, FollowMovingPlate>();
     types.Add<ElevatorController, Lifter_AnimationStateListener, TimerController, CameraFixXTrigger>();

@@ -1,9 +1,11 @@
 #include "chapters/ch03/dd03.h"
 #include "chapters/ch03/hero_nodes03.h"
 #include "chapters/ch03/kyo03.h"
+#include "chapters/ch03/kyo_listener03.h"
 #include "chapters/ch03/plate.h"
 #include "chapters/common/kyo_listener.h"
 #include "chapters/stage.h"
+#include "interaction/interactive_field_test.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 
@@ -15,13 +17,19 @@ protected:
     void Begin(const std::string& more = "") {
         world.Define("sounds",
                      "{conveyor_start: {file: hum_loop}, conveyor_loop: {file: hum_loop, loop: true}, "
-                     "conveyor_stop: {file: hum_loop}}");
-        world.Define("rigs", "lab_dd: {extends: dd, animations: {DD_stay_withbear: {}, DD_walk_withbear: {}}}");
+                     "conveyor_stop: {file: hum_loop}, pickuplittleitem: {file: hum_loop}, kyo_putdown_photoframe: "
+                     "{file: hum_loop}, "
+                     "dd_pickup_toy: {file: hum_loop}, KYO_ask: {file: hum_loop}}");
+        world.Define("rigs", R"(
+lab_dd: {extends: dd, animations: {DD_stay_withbear: {}, DD_walk_withbear: {}}}
+lab_kyo: {extends: kyo, animations: {KYO_withbear: {}, KYO_stay12: {}}}
+)");
         SetUpStage(R"(
 - name: DynamicObjects
   children: [{name: Points, children: [{name: villaPoint, CameraPointController: {enabled: false}}, {use: jamie_target}]}]
 - name: Scene_03
   children:
+    - {name: DynamicObjects, children: [{name: Part2}, {name: Part3}]}
     - name: Obstacles
       children:
         - {name: lab04, children: [{name: p3, at: [30, 3], layer: Platform, BoxShape: {size: [4, 0.2, 2], enabled: false}}]}
@@ -41,7 +49,7 @@ protected:
             - {name: housePlatform1, at: [-30, 2], layer: Platform, BoxShape: {size: [4, 0.2, 2], enabled: false}}
             - {name: housePlatform2, at: [-30, 2], layer: Platform2, BoxShape: {size: [4, 0.2, 2], enabled: false}}
         - {name: villa, children: [{name: villaPlatform, at: [-40, 2], layer: Platform, BoxShape: {size: [4, 0.2, 2], enabled: false}}]}
-- {use: kyo, at: [0, 0, -1.25], class: KYO_Character03, listener: KyoListener, follow: Scene03FollowObject}
+- {use: kyo, at: [0, 0, -1.25], rig: lab_kyo, class: KYO_Character03, listener: KYO_AnimationStateListener03, follow: Scene03FollowObject}
 - {use: dd, at: [-6, 0, -1.2], rig: lab_dd, class: DD_Character03, listener: DDListener, follow: Scene03FollowObject, together: false}
 )" + more);
         kyo->floorZ = -1.25f;
@@ -203,4 +211,42 @@ TEST_F(Lab03, AFollowerWaitsInItsOwnRoom) {
     DD().labNum = 3;
     Walk(1, 2);
     EXPECT_GT(DD().Position().x, x);
+}
+
+TEST_F(Lab03, KyoPutsAPartBackWithinReachButKeepsHoldOfTheBear) {
+    Begin(R"(
+- name: Fan
+  at: [0, 0, -1.3]
+  BoxShape: {size: 0.4}
+  children: [{use: trigger, id: 44}, {use: hotspot, field: 221}]
+- name: Bear
+  at: [0, 0, -1.3]
+  BoxShape: {size: 0.4}
+  children: [{use: trigger, id: 67}]
+)");
+    const InteractiveFieldTest& prompt = *SceneController::Get().GetInteractiveFieldByID(221);
+    const auto act = [&](const char* animation) {
+        SceneController::Get().PlayAnimation(kKyo, animation);
+        world.RunSeconds(1);
+    };
+
+    Kyo().pickUpItemTriggerID = 44;
+    act("KYO_pickup");
+    ASSERT_TRUE(Kyo().holdTinyObject);
+    EXPECT_EQ(Find("Fan")->Parent(), Kyo().tinyObject);
+    EXPECT_TRUE(prompt.hasTaken);
+    EXPECT_FALSE(Find("Fan")->Get<Shape>()->IsEnabled());
+
+    act("KYO_putdown");
+    EXPECT_FALSE(Kyo().holdTinyObject);
+    EXPECT_EQ(Find("Fan")->Parent(), Find("Scene_03/DynamicObjects/Part3"));
+    EXPECT_EQ(Find("Fan")->Position().z, -1.295f);
+    EXPECT_FALSE(prompt.hasTaken);
+    EXPECT_TRUE(prompt.IsEnabled());
+
+    Kyo().pickUpItemTriggerID = 67;
+    act("KYO_pickup");
+    act("KYO_putdown");
+    EXPECT_TRUE(Kyo().holdTinyObject);
+    EXPECT_EQ(Find("Bear")->Parent(), Kyo().tinyObject);
 }

@@ -6,6 +6,8 @@
 #include "chapters/ch03/elevator.h"
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/lab_ids.h"
+#include "chapters/ch03/lab_items.h"
+#include "chapters/ch03/lab_steps.h"
 #include "chapters/common/conditions.h"
 #include "chapters/common/progress.h"
 #include "core/scene_controller.h"
@@ -32,12 +34,8 @@ using namespace Lab;
 
 namespace {
 
-constexpr int kScanner = 6, kHat = 24, kTube = 50;
-/// The camera, held up to the scanner: it passes only the right way round.
-constexpr int kScannerZone = 30;
+constexpr int kHat = 24, kTube = 50;
 constexpr int kJamieScreensZone = 87;
-/// The scanner sees the camera's own trigger by this name.
-constexpr const char* kCameraTriggerName = "Trigger28";
 constexpr float kCloseSeconds = 0.3f;
 /// Open while the chamberlain's head still has something to say.
 constexpr int kChamberlainTalksZone = 73;
@@ -50,14 +48,6 @@ void Play(int objectID, const char* animation) {
 
 bool KyoIsIn(int zone) {
     return Holds(zone, Who::Kyo);
-}
-
-/// A panel of the interface, opened or folded by its two tweens.
-void Unfold(const Ref<Object>& panel, bool open) {
-    for (Tween* tween :
-         {static_cast<Tween*>(panel->Get<ScaleTween>().Get()), static_cast<Tween*>(panel->Get<AlphaTween>().Get())}) {
-        open ? tween->PlayForward() : tween->PlayReverse();
-    }
 }
 
 /// Held in the left hand, turning with him: the plain grip.
@@ -73,20 +63,6 @@ void Straighten(Hero&, Object& item) {
     item.SetLocalRotation(Vec3(0));
 }
 
-/// One of the parts lying outside the lab, for Jamie or not.
-CarriedItem Part(int trigger, int field, float z, const char* pickUpSound = "pickuplittleitem",
-                 const char* putDownSound = "kyo_putdown_photoframe") {
-    return {.trigger = trigger,
-            .field = field,
-            .grip = InHand(),
-            .intangibleInHand = true,
-            .pickUpSound = pickUpSound,
-            .putDownParent = "Scene_03/DynamicObjects/Part3",
-            .putDownZ = z,
-            .putDownSound = putDownSound,
-            .afterPickUp = Straighten};
-}
-
 void CloseCard(Hero&, Object&);
 void CloseDiary(Hero&, Object&);
 
@@ -94,43 +70,22 @@ void CloseDiary(Hero&, Object&);
 
 const CarriedItems& KYO_AnimationStateListener03::Items() {
     static const CarriedItems kItems{
-        {.trigger = Zone::kLabItem,
-         .field = Field::kLabItem,
-         .grip = InHand(),
-         .intangibleInHand = true,
-         .pickUpSound = "kyo_pickup_camera",
-         .putDownParent = "Scene_03/DynamicObjects/Part2",
-         .putDownZ = -1.277f,
-         .afterPickUp =
-             [](Hero& hero, Object& item) {
-                 Straighten(hero, item);
-                 UIController::Instance->settingControl->CompleteHint(kCameraHint);
-             }},
-        {.trigger = Zone::kPhotoFrame,
-         .field = Field::kPhotoFrame,
-         .grip = {.bone = "left_hand", .offset = Vec3(-0.2f, 0.06f, 0), .localZ = 0.02f},
-         .intangibleInHand = true,
-         .pickUpSound = "kyo_pickup_photoframe",
-         .putDownParent = "Scene_03/DynamicObjects/Part2",
-         .putDownZ = -1.275f,
-         .putDownSound = "kyo_putdown_photoframe",
-         .afterPickUp = Straighten},
-        {.trigger = Zone::kChamberlainHead,
-         .field = Field::kChamberlainHead,
-         .grip = {.bone = "left_hand", .offset = Vec3(-0.1f, 0.04f, 0), .localZ = 0.009f},
-         .intangibleInHand = true,
-         .pickUpSound = "kyo_pickup_robot",
-         .putDownParent = "Scene_03/DynamicObjects/Part2",
-         .putDownZ = -1.271f,
-         .putDownSound = "kyo_putdown_robot",
-         .afterPickUp =
-             [](Hero& hero, Object& item) {
-                 Straighten(hero, item);
-                 // The chamberlain has something to say about being carried off.
-                 if (!IsOpen(kChamberlainTalksZone)) return;
-                 DialogueMgr::Get()->AddDialogue(Cast::kChamberlainHead, 30054);
-                 Audio::Play("Chamberlain_talk", hero.Position());
-             }},
+        LooseItem(Zone::kLabItem, InHand(),
+                  [](Hero&, Object&) { UIController::Instance->settingControl->CompleteHint(kCameraHint); }),
+        LooseItem(Zone::kPhotoFrame, InHand(Vec3(-0.2f, 0.06f, 0))),
+        LooseItem(Zone::kChamberlainHead, {.bone = "left_hand", .offset = Vec3(-0.1f, 0.04f, 0), .localZ = 0.009f},
+                  [](Hero& hero, Object&) {
+                      // The chamberlain has something to say about being carried off.
+                      if (!IsOpen(kChamberlainTalksZone)) return;
+                      DialogueMgr::Get()->AddDialogue(Cast::kChamberlainHead, 30054);
+                      Audio::Play("Chamberlain_talk", hero.Position());
+                  }),
+        LooseItem(Zone::kJamieHead, InHand()),
+        LooseItem(Zone::kJamieWing, InHand()),
+        LooseItem(Zone::kJamieTail, InHand()),
+        LooseItem(Zone::kWrongPart1, InHand()),
+        LooseItem(Zone::kWrongPart2, InHand()),
+        LooseItem(Zone::kWrongPart3, InHand()),
         {.trigger = Zone::kBear,
          .field = 0,
          .grip = {.bone = "left_hand", .offset = Vec3(-0.1f, 0.1f, 0), .localZ = 0.02f},
@@ -138,6 +93,7 @@ const CarriedItems& KYO_AnimationStateListener03::Items() {
          .pickUpSound = "dd_pickup_toy",
          .afterPickUp = Straighten},
         {.trigger = Zone::kBrokenJamie,
+         .field = Field::kBrokenJamie,
          .grip =
              {.bone = "left_hand", .offset = Vec3(-0.5f, 0.31f, 0), .initRotation = Vec3(0, 0, -90), .localZ = 0.009f},
          .pickUpSound = "pickup_jamie",
@@ -170,12 +126,6 @@ const CarriedItems& KYO_AnimationStateListener03::Items() {
                  Unfold(diary, true);
              },
          .afterLettingGo = CloseDiary},
-        Part(Zone::kJamieHead, 221, -1.295f),
-        Part(Zone::kJamieWing, 220, -1.284f),
-        Part(Zone::kJamieTail, 219, -1.27f),
-        Part(Zone::kWrongPart1, 228, -1.269f),
-        Part(Zone::kWrongPart2, 229, -1.268f, "pickupyellowpan", "putdownyellowpan"),
-        Part(Zone::kWrongPart3, 230, -1.267f),
     };
     return kItems;
 }
@@ -255,7 +205,7 @@ KYO_AnimationStateListener03::KYO_AnimationStateListener03() {
         {"S_Kyo_chapterfall", SoundHere("kyo_fall_metalplate")},
         {"A_Kyo_pickup", [this] { Items().PickUp(*m_Cha); }},
         {"A_Kyo_putdown", [this] { PutDown(); }},
-        {"A_Kyo_scan", [this] { ScanCamera(); }},
+        {"A_Kyo_scan", ScanCamera},
         {"D_Kyo_001", Bubble(kKyo, 30001), SoundAt("KYO_talk", {20, 14, -1.251f})},
         {"A_Kyo_pushbuttons", [this] { PressButtons(); }, SoundHere("KYO_controlscreen")},
         {"D_Kyo_002", Subtitle(kKyo, 30013), SoundHere("KYO_talk")},
@@ -299,8 +249,7 @@ KYO_AnimationStateListener03::KYO_AnimationStateListener03() {
 }
 
 Routine KYO_AnimationStateListener03::CloseCardUI() {
-    co_await Seconds(kCloseSeconds);
-    Find("UI Root/UI/Card/Exit")->SetActive(false);
+    return HideCardExit();
 }
 
 Routine KYO_AnimationStateListener03::CloseLecture(std::string path) {
@@ -335,16 +284,6 @@ void KYO_AnimationStateListener03::LightTheLabsEnd() {
     lights->Child("Light")->Get<Light>()->intensity = 1.2f;
     Find("Scene_03/StaticObjects/Part1/sence03_shiyanshi_common")->SetActive(false);
     Audio::Play("machine_electricspark", Vec3(124, 12.9f, -1));
-}
-
-void KYO_AnimationStateListener03::ScanCamera() {
-    const Ref<SceneTrigger> scanner = SceneController::Get().GetTriggerByID(kScannerZone);
-    const Ref<Object> camera = ItemOfTrigger(Zone::kLabItem);
-    // Held the wrong way round, its lens faces away from the scanner.
-    const bool passes =
-        scanner && scanner->GetConnetObjectByName(kCameraTriggerName) && camera && camera->LocalScale().x > 0;
-    Play(kScanner, passes ? "scanning_success" : "scanning_fail");
-    if (passes) StoreCheckpoint(Checkpoint::kScanned);
 }
 
 void KYO_AnimationStateListener03::PressButtons() {

@@ -22,7 +22,6 @@ private:
     void PutDown();
     void LandingSound();
     void PressButtons();
-    void ScanCamera();
     void ChooseLiftRide();
     void AfterPickUp();
     void GiveBearToDD();

@@ -14,6 +14,7 @@
 #include "chapters/ch03/lab_ids.h"
 #include "chapters/ch03/lab_steps.h"
 #include "chapters/ch03/plate.h"
+#include "chapters/common/carrying.h"
 #include "chapters/common/kyo_listener.h"
 #include "chapters/common/progress.h"
 #include "chapters/common/staging.h"
@@ -278,6 +279,28 @@ void BeginEscape() {
     EffectMgr::Get()->AddEffect(30002, Vec3(0));
     EffectMgr::Get()->AddEffect(30003, Vec3(0), Find("Scene_03/DynamicObjects/Part2/Lifter/Obstacles/lab02Point13"));
     Audio::Play("machine_electricspark", Vec3(124, 12.9f, -1));
+}
+
+void ScanCamera() {
+    constexpr int kScanner = 6, kScannerZone = 30;
+    const Ref<SceneTrigger> scanner = SceneController::Get().GetTriggerByID(kScannerZone);
+    const Ref<Object> camera = ItemOfTrigger(Zone::kLabItem);
+    // Held the wrong way round, its lens faces away; the scanner sees the camera by its trigger's name.
+    const bool passes = scanner && scanner->GetConnetObjectByName("Trigger28") && camera && camera->LocalScale().x > 0;
+    SceneController::Get().PlayAnimation(kScanner, passes ? "scanning_success" : "scanning_fail", false, true);
+    if (passes) StoreCheckpoint(Checkpoint::kScanned);
+}
+
+void Unfold(const Ref<Object>& panel, bool open) {
+    for (Tween* tween :
+         {static_cast<Tween*>(panel->Get<ScaleTween>().Get()), static_cast<Tween*>(panel->Get<AlphaTween>().Get())}) {
+        open ? tween->PlayForward() : tween->PlayReverse();
+    }
+}
+
+Routine HideCardExit() {
+    co_await Seconds(0.3f);
+    Find("UI Root/UI/Card/Exit")->SetActive(false);
 }
 
 }  // namespace Lab

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chapters/common/conditions.h"
+#include "platform/scene/routine.h"
 
 class Hero;
 
@@ -41,6 +42,14 @@ bool CurrentHeroHasPhotoFrame();
 bool PlateGoesLeft();
 void StopFollowing();
 void ArmBoomButton();
+
+// The scanner and the interface's reading panels
+/// The scanner tries the camera held up to it: it lets the heroes on only if the camera faces it.
+void ScanCamera();
+/// Opens or folds a panel of the interface by its two tweens.
+void Unfold(const Ref<Object>& panel, bool open);
+/// Hides the card's close button once the card has folded away.
+Routine HideCardExit();
 
 // Coming back into the lab at a checkpoint, or for the first time
 void SetUpLab();

@@ -2,6 +2,7 @@
 
 #include "chapters/ch03/countdown.h"
 #include "chapters/ch03/dd03.h"
+#include "chapters/ch03/dd_listener03.h"
 #include "chapters/ch03/elevator.h"
 #include "chapters/ch03/hero_nodes03.h"
 #include "chapters/ch03/kyo03.h"
@@ -11,7 +12,8 @@
 #include "platform/content/types.h"
 
 void RegisterLabAndFarm(Types& types) {
-    types.Add<KYO_Character03, KYO_AnimationStateListener03, DD_Character03, Scene03FollowObject>();
+    types.Add<KYO_Character03, KYO_AnimationStateListener03, DD_Character03, DD_AnimationStateListener03>();
+    types.Add<Scene03FollowObject>();
     types.Add<Scene03Condition, ChangeCharacter03, ClimbLadder3>();
     types.Add<MovingPlateController, FollowMovingPlate>();
     types.Add<ElevatorController, Lifter_AnimationStateListener, TimerController, CameraFixXTrigger>();

@@ -21,7 +21,8 @@ protected:
                      "{file: hum_loop}, "
                      "dd_pickup_toy: {file: hum_loop}, KYO_ask: {file: hum_loop}}");
         world.Define("rigs", R"(
-lab_dd: {extends: dd, animations: {DD_stay_withbear: {}, DD_walk_withbear: {}}}
+lab_dd: {extends: dd, animations: {DD_stay_withbear: {}, DD_walk_withbear: {}, DD_onto_turtle: {events: {0.1: A_DD_jumpontoturtle}}}}
+coat: {animations: {still: {}}}
 lab_kyo: {extends: kyo, animations: {KYO_withbear: {}, KYO_stay12: {}}}
 )");
         SetUpStage(R"(
@@ -50,7 +51,7 @@ lab_kyo: {extends: kyo, animations: {KYO_withbear: {}, KYO_stay12: {}}}
             - {name: housePlatform2, at: [-30, 2], layer: Platform2, BoxShape: {size: [4, 0.2, 2], enabled: false}}
         - {name: villa, children: [{name: villaPlatform, at: [-40, 2], layer: Platform, BoxShape: {size: [4, 0.2, 2], enabled: false}}]}
 - {use: kyo, at: [0, 0, -1.25], rig: lab_kyo, class: KYO_Character03, listener: KYO_AnimationStateListener03, follow: Scene03FollowObject}
-- {use: dd, at: [-6, 0, -1.2], rig: lab_dd, class: DD_Character03, listener: DDListener, follow: Scene03FollowObject, together: false}
+- {use: dd, at: [-6, 0, -1.2], rig: lab_dd, class: DD_Character03, listener: DD_AnimationStateListener03, follow: Scene03FollowObject, together: false}
 )" + more);
         kyo->floorZ = -1.25f;
     }
@@ -249,4 +250,12 @@ TEST_F(Lab03, KyoPutsAPartBackWithinReachButKeepsHoldOfTheBear) {
     act("KYO_putdown");
     EXPECT_TRUE(Kyo().holdTinyObject);
     EXPECT_EQ(Find("Bear")->Parent(), Kyo().tinyObject);
+}
+
+TEST_F(Lab03, DDJumpsOntoTheTurtleWithNothingInHisArms) {
+    Begin("- {name: Coat, at: [2, 0, -1.2], SkeletonAnimation: {globalID: 23, rig: coat}}");
+    SceneController::Get().PlayAnimation(kDD, "DD_onto_turtle");
+    world.RunSeconds(0.5f);
+    EXPECT_EQ(DD().Position().z, -1.096f);
+    EXPECT_EQ(Find("Coat")->Position().z, -1.15f);
 }

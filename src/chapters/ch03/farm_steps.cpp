@@ -1,6 +1,8 @@
 #include "camera/main_camera.h"
 #include "chapters/ch03/dd03.h"
 #include "chapters/ch03/elevator.h"
+#include "chapters/ch03/farm_pan.h"
+#include "chapters/ch03/jamie03.h"
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/lab_ids.h"
 #include "chapters/ch03/lab_steps.h"
@@ -8,7 +10,9 @@
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/jamie_follow_controller.h"
+#include "interface/ui_change_character.h"
 #include "interface/ui_controller.h"
+#include "interface/ui_setting_controller.h"
 #include "interface/ui_throw_controller.h"
 #include "platform/animation/clip_player.h"
 #include "platform/skeleton/bone_follower.h"
@@ -45,6 +49,42 @@ void RideLift() {
 
 void IdleInLift() {
     SceneController::Get().PlayAnimation(kDD, DD().holdTinyObject ? "DD_stay_withbear" : "DD_stay", true, true);
+}
+
+void ComeOutOfLab() {
+    SetLookPoint(LookPoint::kOutside, true);
+    Kyo().lockRotation = DD().lockRotation = true;
+    UI_ChangeCharacter& heads = *UIController::Instance->changeCha;
+    heads.Visible(true);
+    heads.ChangeCharacterImmediately(true);
+    UI_SettingController::Get()->Owner().SetActive(true);
+    Actor<JamieoutController>(kJamie).HideSomePart();
+    SceneController::Get().curCharacter = Kyo();
+}
+
+bool KyoPicksUpAPart(const std::vector<ItemReach>& parts) {
+    if (!PicksUp(Kyo(), parts)) return false;
+    // Help is on its way.
+    Actor<JamieoutController>(kJamie).talkCantMove = false;
+    return true;
+}
+
+bool JamieIsWhole() {
+    const DiyJamieController& parts = Actor<DiyJamieController>(Cast::kJamieParts);
+    return !parts.hasRevive && parts.process == 3;
+}
+
+void SpotTurtle() {
+    Actor<JamieoutController>(kJamie).FindTurtle();
+}
+
+void StartPanToFarm() {
+    Find("Scene_03/DynamicObjects/Points")
+        ->Child("labToFarmPoint")
+        ->Get<Scene03CameraAnim>()
+        ->StartMove(Camera::Main()->Position());
+    StopFollowing();
+    StoreCheckpoint(Checkpoint::kTowardsFarm);
 }
 
 void EndPan() {

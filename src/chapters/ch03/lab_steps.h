@@ -68,6 +68,13 @@ void BeginEscape();
 void StartCountdown();
 
 // Outside, on the farm and in the villa
+void ComeOutOfLab();
+/// As `PicksUp`; Jamie stops calling for help once Kyo takes the first.
+bool KyoPicksUpAPart(const std::vector<ItemReach>& parts);
+/// All three of her parts are back, and she has yet to come to life.
+bool JamieIsWhole();
+void SpotTurtle();
+void StartPanToFarm();
 void EndPan();
 void ArriveOnFarm();
 bool MayEnterVilla();

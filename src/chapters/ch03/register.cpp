@@ -4,7 +4,9 @@
 #include "chapters/ch03/dd03.h"
 #include "chapters/ch03/dd_listener03.h"
 #include "chapters/ch03/elevator.h"
+#include "chapters/ch03/farm_pan.h"
 #include "chapters/ch03/hero_nodes03.h"
+#include "chapters/ch03/jamie03.h"
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/kyo_listener03.h"
 #include "chapters/ch03/plate.h"
@@ -13,7 +15,8 @@
 
 void RegisterLabAndFarm(Types& types) {
     types.Add<KYO_Character03, KYO_AnimationStateListener03, DD_Character03, DD_AnimationStateListener03>();
-    types.Add<Scene03FollowObject>();
+    types.Add<Scene03FollowObject, Scene03CameraAnim, KYOCameraYPosition>();
+    types.Add<JamieoutController, Jamie_AnimationStateListener, DiyJamieController, AssembleJamie>();
     types.Add<Scene03Condition, ChangeCharacter03, ClimbLadder3>();
     types.Add<MovingPlateController, FollowMovingPlate>();
     types.Add<ElevatorController, Lifter_AnimationStateListener, TimerController, CameraFixXTrigger>();

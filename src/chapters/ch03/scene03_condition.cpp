@@ -152,6 +152,10 @@ Status Scene03Condition::Tick() {
         case TriggerTimer: return Do(StartCountdown);
 
         // Outside the lab: Jamie put together again
+        case InitLabout: return Do(ComeOutOfLab);
+        case LaboutKYOPickUp: return Check(input.Ebutton && IsFree(kyo) && KyoPicksUpAPart(kJamieParts));
+        case JamieRevive: return Check(JamieIsWhole());
+        case FindTurtle: return When(Holds(Zone::kTurtleInSight, Who::Either), SpotTurtle);
         case LaboutDDPickUp: return Check(input.Ebutton && IsReady(dd) && PicksUp(dd, kJamieParts));
         case LaboutKYOThrowAway: return Check(input.Tbutton && IsInAny(kPartZones, Who::Kyo) && KyoMayThrow());
         case LaboutDDThrowAway: return Check(input.Tbutton && IsInAny(kPartZones, Who::DD) && IsReady(dd) && dd.holdTinyObject);
@@ -162,6 +166,7 @@ Status Scene03Condition::Tick() {
         case GoBackSaveJamie: return Check(Interacts({.trigger = Zone::kBackToJamie, .needsPress = false}));
 
         // The pan to the farm, and the farm
+        case TriggerCamAni: return When(Holds(Zone::kPanToFarm, Who::Either), StartPanToFarm);
         case CamAniComplete: return kyo.completeCamAni ? Do(EndPan) : Status::Running;
         case InitVilla: return Do(ArriveOnFarm);
         case EnterVilla: return When(MayEnterVilla(), [] { SetLookPoint(LookPoint::kVilla, true); });
@@ -186,13 +191,7 @@ Status Scene03Condition::Tick() {
         case InitSky: return Status::Failure;
         case JumpToScene_04: LeaveForChapter04(); return Status::Success;
 
-        // Still to be built, with the rebuilding of Jamie, the pan to the farm, Jamie's own controller outside the
-        // lab and the turtle's listeners: until then these fail.
-        case InitLabout:
-        case LaboutKYOPickUp:
-        case JamieRevive:
-        case FindTurtle:
-        case TriggerCamAni:
+        // Still to be built, with the turtle's listeners and its code screen: until then these fail.
         case WhetherTurtleStartUp:
         case InteractWithTurtleControl:
         case CloseTurtleControlUI:

@@ -1,9 +1,12 @@
 #include "chapters/ch03/dd03.h"
+#include "chapters/ch03/farm_pan.h"
 #include "chapters/ch03/hero_nodes03.h"
+#include "chapters/ch03/jamie03.h"
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/kyo_listener03.h"
 #include "chapters/ch03/plate.h"
 #include "chapters/common/kyo_listener.h"
+#include "chapters/common/staging.h"
 #include "chapters/stage.h"
 #include "interaction/interactive_field_test.h"
 #include "platform/scene/scenes.h"
@@ -23,8 +26,10 @@ protected:
         world.Define("rigs", R"(
 lab_dd: {extends: dd, animations: {DD_stay_withbear: {}, DD_walk_withbear: {}, DD_onto_turtle: {events: {0.1: A_DD_jumpontoturtle}}}}
 coat: {animations: {still: {}}}
+jamie_parts: {animations: {jamie_diyupon_wrong: {length: 0.5}, jamie_diyfail: {length: 0.5}, jamie_diystay: {}}}
 lab_kyo: {extends: kyo, animations: {KYO_withbear: {}, KYO_stay12: {}}}
 )");
+        world.Define("texts", R"({30127: "..."})");
         SetUpStage(R"(
 - name: DynamicObjects
   children: [{name: Points, children: [{name: villaPoint, CameraPointController: {enabled: false}}, {use: jamie_target}]}]
@@ -258,4 +263,51 @@ TEST_F(Lab03, DDJumpsOntoTheTurtleWithNothingInHisArms) {
     world.RunSeconds(0.5f);
     EXPECT_EQ(DD().Position().z, -1.096f);
     EXPECT_EQ(Find("Coat")->Position().z, -1.15f);
+}
+
+TEST_F(Lab03, ThePanToTheFarmStepsEachFrameAndMovesTheHeroesThereOnce) {
+    Begin(R"(
+- {use: jamie}
+- name: Lights
+  children: [{name: labout}, {name: farm, active: false}]
+- {name: StaticObjects, children: [{name: Part4, active: false}]}
+- {name: Yard, children: [{name: Part4, active: false}]}
+- name: Pan
+  active: false
+  Scene03CameraAnim: {curve: [[0, 0.5], [1, 0.5]], eventTime: 0.5}
+)");
+    for (const char* part : {"Lights", "StaticObjects"}) Find(part)->SetParent(Find("Scene_03"));
+    Find("Yard/Part4")->SetParent(Find("Scene_03/DynamicObjects"));
+
+    auto& pan = *Find("Pan")->Get<Scene03CameraAnim>();
+    pan.StartMove({10, 5, -10});
+    world.RunSeconds(0.5f);
+    EXPECT_NEAR(Find("Pan")->Position().x, 10 + 0.5f * 30, 0.6f);
+    world.Run(2);
+    EXPECT_EQ(Kyo().Position().x, 420);
+    EXPECT_EQ(DD().Position().x, 420);
+    EXPECT_TRUE(Find("Scene_03/Lights/farm")->IsActive());
+
+    Kyo().Owner().SetPosition({0, 0, -1.25f});
+    EXPECT_TRUE(world.RunUntil([] { return KYO_Character03::Get()->completeCamAni; }, 2));
+    EXPECT_FALSE(Find("Pan")->IsActive());
+    EXPECT_EQ(Kyo().Position().x, 0);
+}
+
+TEST_F(Lab03, AWrongPartComesBackIntoKyosHandWhoeverThePlayerHas) {
+    Begin(R"(
+- {name: Parts, SkeletonAnimation: {globalID: 21, rig: jamie_parts}, DiyJamieController: {}}
+- {name: Pan, children: [{use: trigger, id: 90}]}
+)");
+    const Ref<Object> pan = Find("Pan");
+    pan->SetParent(kyo->tinyObject);
+    pan->SetActive(false);
+    Kyo().holdTinyObject = true;
+    Kyo().pickUpItemTriggerID = 90;
+    Story().curCharacter = dd;
+
+    EXPECT_GT(Tell("AssembleJamie"), 30);
+    EXPECT_TRUE(pan->IsActive());
+    EXPECT_TRUE(Kyo().holdTinyObject);
+    EXPECT_EQ(Actor<DiyJamieController>(21).process, 0);
 }

@@ -6,10 +6,12 @@
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/lab_ids.h"
 #include "chapters/ch03/lab_steps.h"
+#include "chapters/ch03/turtle.h"
 #include "chapters/common/progress.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/jamie_follow_controller.h"
+#include "interface/dialogue_mgr.h"
 #include "interface/ui_change_character.h"
 #include "interface/ui_controller.h"
 #include "interface/ui_setting_controller.h"
@@ -110,6 +112,32 @@ bool MayEnterVilla() {
     // Only from the ledge's line does the way in line up with the door.
     return Pressed({306, 307}) && IsOpen(Zone::kVillaDoor) &&
            (StandsReadyAt(Kyo(), Depth::kKyoLedge) || StandsReadyAt(DD(), Depth::kDDLedge));
+}
+
+void PowerUpTurtle() {
+    Turtle_AnimationStateListener::Get().startUp = true;
+    DialogueMgr::Get()->SetCurDialogueComlete();
+}
+
+void ShowCode() {
+    TurtleUI_AnimationStateListener& screen = TurtleUI_AnimationStateListener::Get();
+    screen.knowCode = true;
+    if (screen.hasInputCode) return;
+    const Ref<Object> code = Find("UI Root/UI/Password");
+    Unfold(code, true);
+    code->Child("Exit")->SetActive(true);
+}
+
+void HideCode() {
+    const Ref<Object> code = Find("UI Root/UI/Password");
+    Unfold(code, false);
+    code->Child("Exit")->SetActive(false);
+}
+
+bool SuitUp() {
+    Turtle_AnimationStateListener& turtle = Turtle_AnimationStateListener::Get();
+    turtle.canPutDownClothes = true;
+    return turtle.canFlyAway;
 }
 
 void StartTurtle() {

@@ -6,6 +6,8 @@
 #include "chapters/ch03/dd03.h"
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/lab_ids.h"
+#include "chapters/ch03/turtle.h"
+#include "chapters/ch03/villa_props.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/jamie_follow_controller.h"

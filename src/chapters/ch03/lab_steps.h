@@ -78,6 +78,12 @@ void StartPanToFarm();
 void EndPan();
 void ArriveOnFarm();
 bool MayEnterVilla();
+void PowerUpTurtle();
+/// The turtle's screen shows its code, unless it has been entered already.
+void ShowCode();
+void HideCode();
+/// Whether both heroes are dressed for the trip; from now on they may take their things off again.
+bool SuitUp();
 void StartTurtle();
 void Fly();
 void LeaveForChapter04();

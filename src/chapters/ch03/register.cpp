@@ -11,12 +11,17 @@
 #include "chapters/ch03/kyo_listener03.h"
 #include "chapters/ch03/plate.h"
 #include "chapters/ch03/scene03_condition.h"
+#include "chapters/ch03/turtle.h"
+#include "chapters/ch03/villa_props.h"
 #include "platform/content/types.h"
 
 void RegisterLabAndFarm(Types& types) {
     types.Add<KYO_Character03, KYO_AnimationStateListener03, DD_Character03, DD_AnimationStateListener03>();
     types.Add<Scene03FollowObject, Scene03CameraAnim, KYOCameraYPosition>();
     types.Add<JamieoutController, Jamie_AnimationStateListener, DiyJamieController, AssembleJamie>();
+    types.Add<Turtle_AnimationStateListener, TurtleUI_AnimationStateListener>();
+    types.Add<Coat_AnimationStateListener, Hat_AnimationsStateListener, bird_AnimationStateListener,
+              Cactus_AnimationStateListener, Chimes_AnimationStateListener>();
     types.Add<Scene03Condition, ChangeCharacter03, ClimbLadder3>();
     types.Add<MovingPlateController, FollowMovingPlate>();
     types.Add<ElevatorController, Lifter_AnimationStateListener, TimerController, CameraFixXTrigger>();

@@ -4,6 +4,7 @@
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/lab_ids.h"
 #include "chapters/ch03/lab_steps.h"
+#include "chapters/ch03/turtle.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/input_controller.h"
@@ -181,6 +182,16 @@ Status Scene03Condition::Tick() {
         case InteractWithTurtle: return Check(EitherUses(222, Zone::kTurtle));
         case InteractWithCoat: return Check(EitherUses(225, Zone::kCoat));
         case InteractWithHat: return Check(EitherUses(224, Zone::kHat));
+        case InteractWithTurtleControl: return When(KyoUses(223, Zone::kTurtleControl), PowerUpTurtle);
+        case WhetherTurtleStartUp: return When(Turtle_AnimationStateListener::Get().startUp, ShowCode);
+        case CloseTurtleControlUI: return Do([] { TurtleUI_AnimationStateListener::Get().CloseUI(); });
+        case WhetherKnowCode: return Check(TurtleUI_AnimationStateListener::Get().knowCode);
+        case HasInputCode: return Check(TurtleUI_AnimationStateListener::Get().hasInputCode);
+        case CloseTurtleUI: return Do(HideCode);
+        // Takes its step and may still fail.
+        case WhetherSuitUp: return Check(SuitUp());
+        case CanPutDownClothes: return Check(Turtle_AnimationStateListener::Get().canPutDownClothes);
+        case HasScan: return When(Turtle_AnimationStateListener::Get().hasScan, StopFollowing);
         case TurtleStartUp: return When(Holds(Zone::kTurtleStart, Who::Either), StartTurtle);
         case KYOPickUpBear: return When(KyoUses(226, Zone::kBear), [&] { kyo.pickUpItemTriggerID = Zone::kBear; });
         case DDPickUpBear: return When(DDUses(226, Zone::kBear), [&] { dd.pickUpItemTriggerID = Zone::kBear; });
@@ -191,16 +202,6 @@ Status Scene03Condition::Tick() {
         case InitSky: return Status::Failure;
         case JumpToScene_04: LeaveForChapter04(); return Status::Success;
 
-        // Still to be built, with the turtle's listeners and its code screen: until then these fail.
-        case WhetherTurtleStartUp:
-        case InteractWithTurtleControl:
-        case CloseTurtleControlUI:
-        case WhetherKnowCode:
-        case HasInputCode:
-        case CloseTurtleUI:
-        case WhetherSuitUp:
-        case CanPutDownClothes:
-        case HasScan: break;
     }
     // clang-format on
     return Status::Failure;

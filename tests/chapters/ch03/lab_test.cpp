@@ -5,6 +5,7 @@
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/kyo_listener03.h"
 #include "chapters/ch03/plate.h"
+#include "chapters/ch03/villa_props.h"
 #include "chapters/common/kyo_listener.h"
 #include "chapters/common/staging.h"
 #include "chapters/stage.h"
@@ -25,7 +26,7 @@ protected:
                      "dd_pickup_toy: {file: hum_loop}, KYO_ask: {file: hum_loop}}");
         world.Define("rigs", R"(
 lab_dd: {extends: dd, animations: {DD_stay_withbear: {}, DD_walk_withbear: {}, DD_onto_turtle: {events: {0.1: A_DD_jumpontoturtle}}}}
-coat: {animations: {still: {}}}
+coat: {animations: {still: {}, stay: {}, coat_walk: {}, coat_onDD: {length: 0.3}, coat_change: {length: 0.5}}}
 jamie_parts: {animations: {jamie_diyupon_wrong: {length: 0.5}, jamie_diyfail: {length: 0.5}, jamie_diystay: {}}}
 lab_kyo: {extends: kyo, animations: {KYO_withbear: {}, KYO_stay12: {}}}
 )");
@@ -310,4 +311,21 @@ TEST_F(Lab03, AWrongPartComesBackIntoKyosHandWhoeverThePlayerHas) {
     EXPECT_TRUE(pan->IsActive());
     EXPECT_TRUE(Kyo().holdTinyObject);
     EXPECT_EQ(Actor<DiyJamieController>(21).process, 0);
+}
+
+TEST_F(Lab03, TheCoatPassesFromAWalkingDDToJamie) {
+    Begin(R"(
+- {use: jamie}
+- {name: Coat, at: [2, 0, -1.2], SkeletonAnimation: {globalID: 23, rig: coat}, Coat_AnimationStateListener: {}}
+)");
+    auto& coat = world.Get<Coat_AnimationStateListener>("Coat");
+    SceneController::Get().PlayAnimation(23, "coat_onDD");
+    ASSERT_TRUE(world.RunUntil([&] { return coat.onDD; }, 2));
+
+    DD().velocity.x = 1;
+    world.Run(2);
+    EXPECT_EQ(coat.curState, "coat_walk");
+    SceneController::Get().PlayAnimation(23, "coat_change");
+    EXPECT_TRUE(world.RunUntil([&] { return coat.onJamie; }, 2));
+    EXPECT_FALSE(coat.onDD);
 }

@@ -1,5 +1,6 @@
 #include "playtest/playtest.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include "app/source_folder.h"
@@ -8,6 +9,7 @@
 #include "support/test_world.h"
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -139,6 +141,35 @@ TEST_F(Playtest, TheSeedDecidesTheState) {
 TEST_F(Playtest, MistakesInTheCommandOrTheRouteGiveStatusTwo) {
     EXPECT_EQ(Run({"lint", "--misspelt"}), 2);
     EXPECT_EQ(Run({"monkey", "--scene", "Nowhere"}), 2);
+    folder.Write("route.yaml", "steps: [{wait: 1}]");
+    folder.Write("a file", "");
+    const std::pair<std::vector<std::string>, const char*> commands[] = {
+        {{"--seed", "-1", "lint"}, "a seed is a whole number from 0 to 18446744073709551615, not \"-1\""},
+        {{"--seed", "18446744073709551616", "lint"}, "not \"18446744073709551616\""},
+        {{"--data-dir", "", "lint"}, "--data-dir: no folder is named"},
+        {{"monkey", "--scene", "Room", "--frames", "0"}, "--frames: Value 0 not in range 1 to 2147483647"},
+        {{"route", folder.Path() + "/route.yaml", "--shots", folder.Path() + "/a file/shots"},
+         "pictures cannot be saved in"},
+    };
+    for (const auto& [words, message] : commands) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(words), 2) << message;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(message));
+    }
+    EXPECT_EQ(Route("[{wait: 1}]\nfixtures: [../../content]"), 2);
+    EXPECT_THAT(output, HasSubstr("a fixture is the name of a folder in tests/fixtures, not \"../../content\""));
+
+    // A content folder that holds nothing, or no list of scenes, is a mistake, not a game without scenes.
+    folder.Write("bare/room/scene.yaml", kRoom);
+    std::filesystem::create_directory(folder.Path() + "/empty");
+    for (const std::string& content : {folder.Path() + "/empty", folder.Path() + "/bare"}) {
+        contentDirs = {content};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run({"lint"}), 2) << content;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    AnyOf(HasSubstr("is empty"), HasSubstr("none of the content folders holds a scenes.yaml")));
+    }
+    contentDirs = {folder.Path() + "/content"};
     for (const char* steps : {"[{tpa: Switch}]", "[{tap: Switch, for: 1}]", "[{wait: soon}]", "[{scene: Nowhere}]",
                               "[{use: nothing}]", "[{tap: [2, 2]}]", "[{key: Count}]", "[tap]", "{"}) {
         EXPECT_EQ(Route(steps), 2) << steps;
@@ -212,6 +243,21 @@ TEST_F(Playtest, LintNamesEachMistakeByItsLine) {
     EXPECT_THAT(output, AllOf(HasSubstr("texts.yaml:2: no font draws U+13000"),
                               HasSubstr("scene.yaml:12: no font draws U+13000")));
     EXPECT_THAT(output, Not(HasSubstr("templates.yaml:1:")));
+}
+
+TEST_F(Playtest, LintResolvesTheArtOfEveryRigAndTheEventsThatItsSoundsWaitFor) {
+    // No scene draws the rig, so only the lint can find its missing art.
+    folder.Write("content/room/rigs.yaml",
+                 "stick: {bones: {root: {art: nowhere}}, animations: {go: {events: {0.5: S_tap}}}}");
+    folder.Write("content/room/scene.yaml", R"(
+- name: Drum
+  SkeletonAnimation: {rig: stick}
+  PlayAudioBySkeleton: {itemList: [{eventType: EVENT, animation: S_tap, audioID: tap}, {eventType: EVENT, animation: S_tip, audioID: tap}]}
+)");
+    EXPECT_EQ(Run({"lint"}), 1);
+    EXPECT_THAT(output, AllOf(HasSubstr("rigs.yaml:1: unknown art \"nowhere\""),
+                              HasSubstr("scene.yaml:4: no animation of rig \"stick\" has the event \"S_tip\""),
+                              Not(HasSubstr("\"S_tap\""))));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "support/test_world.h"
 
 using testing::AllOf;
-using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -162,12 +161,15 @@ TEST_F(Playtest, MistakesInTheCommandOrTheRouteGiveStatusTwo) {
     // A content folder that holds nothing, or no list of scenes, is a mistake, not a game without scenes.
     folder.Write("bare/room/scene.yaml", kRoom);
     std::filesystem::create_directory(folder.Path() + "/empty");
-    for (const std::string& content : {folder.Path() + "/empty", folder.Path() + "/bare"}) {
-        contentDirs = {content};
+    const std::pair<std::vector<std::string>, const char*> folders[] = {
+        {{folder.Path() + "/content", folder.Path() + "/empty"}, "is empty"},
+        {{folder.Path() + "/bare"}, "none of the content folders holds a scenes.yaml"},
+    };
+    for (const auto& [dirs, message] : folders) {
+        contentDirs = dirs;
         testing::internal::CaptureStderr();
-        EXPECT_EQ(Run({"lint"}), 2) << content;
-        EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    AnyOf(HasSubstr("is empty"), HasSubstr("none of the content folders holds a scenes.yaml")));
+        EXPECT_EQ(Run({"lint"}), 2) << message;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(message));
     }
     contentDirs = {folder.Path() + "/content"};
     for (const char* steps : {"[{tpa: Switch}]", "[{tap: Switch, for: 1}]", "[{wait: soon}]", "[{scene: Nowhere}]",
@@ -234,7 +236,9 @@ TEST_F(Playtest, LintNamesEachMistakeByItsLine) {
     folder.Write("content/room/templates.yaml",
                  "fits: {BehaviourTree: [{start: Story}]}\nfitsNowhere: {BehaviourTree: [{start: Tale}]}");
     folder.Write("content/yard/rigs.yaml", "stick: {bones: {root: {}}}");
+    folder.Write("content/room/hints.yaml", "1: {path: fits, duration: -999999999}");
     EXPECT_EQ(Run({"lint"}), 1);
+    EXPECT_THAT(output, HasSubstr("hints.yaml:1: duration lies from 0 to 3600, not -999999999"));
     for (const char* place : {"scene.yaml:3:", "scene.yaml:4:", "scene.yaml:8:", "scene.yaml:9:", "scene.yaml:10:",
                               "scene.yaml:11:", "texts.yaml:1:", "templates.yaml:2:", "rigs.yaml:1:"}) {
         EXPECT_THAT(output, HasSubstr(place));

@@ -24,6 +24,12 @@ bool Exists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
+/// Why something that is in the way of the file is not one.
+const char* NotAFile(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_directory(fs::symlink_status(path, ignored)) ? "is a folder, not a file" : "is not a file";
+}
+
 /// What makes a file that parsed unfit to be trusted; empty if nothing does.
 std::string Oddity(const std::optional<JsonObject>& values) {
     if (!values) return "is damaged: it is not one object of ints and strings, each named once";
@@ -65,7 +71,7 @@ Prefs::~Prefs() {
 bool Prefs::LoadOrSetAside(const std::string& path) {
     std::optional<JsonObject> values;
     if (FileExists(path)) values = JsonObject::ParseExactly(ReadWholeFile(path).value_or(""));
-    if (const std::string oddity = FileExists(path) ? Oddity(values) : "is a folder, not a file"; !oddity.empty()) {
+    if (const std::string oddity = FileExists(path) ? Oddity(values) : NotAFile(path); !oddity.empty()) {
         if (!SetAside(path, oddity)) m_Blocked = true;
         return false;
     }
@@ -87,7 +93,7 @@ bool Prefs::SetAside(const std::string& path, std::string_view why) {
 }
 
 bool Prefs::ClearTheWay(const std::string& path) {
-    return !Exists(path) || FileExists(path) || SetAside(path, "is a folder, not a file");
+    return !Exists(path) || FileExists(path) || SetAside(path, NotAFile(path));
 }
 
 void Prefs::TellSaveFailed() {

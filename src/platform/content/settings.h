@@ -32,6 +32,16 @@ Bounded<Member> Within(Member& member, double least, double most) {
     return {member, least, most};
 }
 
+/// The member itself, for a visitor that has no use for its range.
+template <class Member>
+Member& Unbounded(Member& member) {
+    return member;
+}
+template <class Member>
+Member& Unbounded(Bounded<Member>& bounded) {
+    return bounded.member;
+}
+
 /// The members that content may set, besides those of `Base`. A bare value sets the first that is listed here.
 /// Goes in the public part of a class.
 #define SETTINGS(Base, ...)                 \

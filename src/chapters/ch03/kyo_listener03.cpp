@@ -2,14 +2,17 @@
 
 #include "camera/camera_controller.h"
 #include "camera/effect_mgr.h"
+#include "chapters/ch03/chamberlain.h"
 #include "chapters/ch03/dd03.h"
 #include "chapters/ch03/elevator.h"
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/lab_ids.h"
 #include "chapters/ch03/lab_items.h"
+#include "chapters/ch03/lab_props.h"
 #include "chapters/ch03/lab_steps.h"
 #include "chapters/common/conditions.h"
 #include "chapters/common/progress.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/input_controller.h"
 #include "heroes/jump_controller.h"
@@ -35,7 +38,7 @@ using namespace Lab;
 namespace {
 
 constexpr int kHat = 24, kTube = 50;
-constexpr int kJamieScreensZone = 87;
+constexpr int kJamieScreensZone = 87, kJamieScreenControl = 52, kJamieScreen = 53;
 constexpr float kCloseSeconds = 0.3f;
 /// Open while the chamberlain's head still has something to say.
 constexpr int kChamberlainTalksZone = 73;
@@ -77,8 +80,9 @@ const CarriedItems& KYO_AnimationStateListener03::Items() {
                   [](Hero& hero, Object&) {
                       // The chamberlain has something to say about being carried off.
                       if (!IsOpen(kChamberlainTalksZone)) return;
-                      DialogueMgr::Get()->AddDialogue(Cast::kChamberlainHead, 30054);
+                      const int line = DialogueMgr::Get()->AddDialogue(Cast::kChamberlainHead, 30054);
                       Audio::Play("Chamberlain_talk", hero.Position());
+                      RobotHeadController::Get().SetDialogue(true, line, 2);
                   }),
         LooseItem(Zone::kJamieHead, InHand()),
         LooseItem(Zone::kJamieWing, InHand()),
@@ -297,6 +301,9 @@ void KYO_AnimationStateListener03::PressButtons() {
         } else if (lift.curFloor == ElevatorController::kUpper) {
             Play(Cast::kLiftDownButton, "2");
         }
+    } else if (KyoIsIn(kJamieScreensZone)) {
+        Actor<JamieScreenController_AnimationStateListener>(kJamieScreenControl).ChangeStage();
+        Actor<JamieScreen_AnimationStateListener>(kJamieScreen).ChangeStage();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "chapters/ch03/register.h"
 
+#include "chapters/ch03/chamberlain.h"
 #include "chapters/ch03/countdown.h"
 #include "chapters/ch03/dd03.h"
 #include "chapters/ch03/dd_listener03.h"
@@ -9,6 +10,7 @@
 #include "chapters/ch03/jamie03.h"
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/kyo_listener03.h"
+#include "chapters/ch03/lab_props.h"
 #include "chapters/ch03/plate.h"
 #include "chapters/ch03/scene03_condition.h"
 #include "chapters/ch03/turtle.h"
@@ -20,6 +22,12 @@ void RegisterLabAndFarm(Types& types) {
     types.Add<Scene03FollowObject, Scene03CameraAnim, KYOCameraYPosition>();
     types.Add<JamieoutController, Jamie_AnimationStateListener, DiyJamieController, AssembleJamie>();
     types.Add<Turtle_AnimationStateListener, TurtleUI_AnimationStateListener>();
+    types.Add<RobotHeadController, Scanning_AnimationStateListener>();
+    types.Add<JamieScreen_AnimationStateListener, JamieScreenController_AnimationStateListener,
+              Screen_AnimationStateListener, HelpScreen_AnimationStateListener, TV03_AnimationStateListener>();
+    types.Add<Shield_AnimationStateListener, Machine_AnimationStateListener, destroy_AnimationStateListener,
+              lab04_AnimationStateListener, lab04_kjdb_AnimationStateListener, superarmor_AnimationStateListener,
+              Ptczg_AnimationStateListener>();
     types.Add<Coat_AnimationStateListener, Hat_AnimationsStateListener, bird_AnimationStateListener,
               Cactus_AnimationStateListener, Chimes_AnimationStateListener>();
     types.Add<Scene03Condition, ChangeCharacter03, ClimbLadder3>();

@@ -1,3 +1,5 @@
+#include "camera/camera_controller.h"
+#include "camera/camera_gradients.h"
 #include "chapters/ch03/dd03.h"
 #include "chapters/ch03/farm_pan.h"
 #include "chapters/ch03/hero_nodes03.h"
@@ -328,4 +330,20 @@ TEST_F(Lab03, TheCoatPassesFromAWalkingDDToJamie) {
     SceneController::Get().PlayAnimation(23, "coat_change");
     EXPECT_TRUE(world.RunUntil([&] { return coat.onJamie; }, 2));
     EXPECT_FALSE(coat.onDD);
+}
+
+TEST_F(Lab03, ASwitchToAHeroInAnotherRoomLeavesTheCameraAndTheRoomsLook) {
+    Begin("- {name: lab03Point, CameraPointController: {}}\n- {name: lab02Point, CameraPointController: {}}");
+    for (const char* look : {"lab03Point", "lab02Point"}) Find(look)->SetParent(Find("DynamicObjects/Points"));
+    Story().canChangeCharacter = true;
+    Kyo().labNum = 3;
+    DD().labNum = 2;
+    CameraController::Get()->followEnable = true;
+
+    Tell("ChangeCharacter03");
+    EXPECT_EQ(Story().curCharacter, dd);
+    EXPECT_FALSE(CameraController::Get()->followEnable);
+    EXPECT_FALSE(Find("DynamicObjects/Points/lab03Point")->Get<CameraPointController>()->IsEnabled());
+    EXPECT_TRUE(Find("DynamicObjects/Points/lab02Point")->Get<CameraPointController>()->IsEnabled());
+    EXPECT_TRUE(world.RunUntil([&] { return DD().canControl; }, 5));
 }

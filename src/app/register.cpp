@@ -5,6 +5,7 @@
 #include "chapters/ch00_02/shop/register.h"
 #include "chapters/ch00_02/slide/register.h"
 #include "chapters/ch00_02/town/register.h"
+#include "chapters/ch04/register.h"
 #include "chapters/ch06/register.h"
 #include "chapters/common/register.h"
 #include "core/menus/register.h"
@@ -46,6 +47,7 @@ void RegisterGame() {
     RegisterPrologue(types);
     RegisterTown(types);
     RegisterShop(types);
+    RegisterGarbageMarsh(types);
     RegisterWhaleShip(types);
     RegisterSlide(types);
     RegisterSound(types);

@@ -1,0 +1,12 @@
+#include "chapters/ch04/register.h"
+
+#include "chapters/ch04/change_character04.h"
+#include "chapters/ch04/hero_listeners04.h"
+#include "chapters/ch04/heroes04.h"
+#include "chapters/ch04/scene04_condition.h"
+#include "platform/content/types.h"
+
+void RegisterGarbageMarsh(Types& types) {
+    types.Add<KYO_Character04, KYO_AnimationStateListener04, DD_Character04, DD_AnimationStateListener04>();
+    types.Add<Scene04Condition, ChangeCharacter04>();
+}

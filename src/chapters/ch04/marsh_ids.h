@@ -18,6 +18,8 @@ inline constexpr int kGateDoor = 17;
 inline constexpr int kLowerLift = 28;
 /// The sky turtle that carries the three of them down at the start.
 inline constexpr int kSkyTurtle = 30;
+/// The collector's pilot, who walks out of it at the end.
+inline constexpr int kWalkingCollector = 40;
 }  // namespace Cast
 
 /// Trigger volumes.

@@ -1,6 +1,7 @@
 #include "chapters/ch04/register.h"
 
 #include "chapters/ch04/change_character04.h"
+#include "chapters/ch04/collector04.h"
 #include "chapters/ch04/hero_listeners04.h"
 #include "chapters/ch04/heroes04.h"
 #include "chapters/ch04/scene04_condition.h"
@@ -8,5 +9,6 @@
 
 void RegisterGarbageMarsh(Types& types) {
     types.Add<KYO_Character04, KYO_AnimationStateListener04, DD_Character04, DD_AnimationStateListener04>();
+    types.Add<Collector_AnimationStateListener>();
     types.Add<Scene04Condition, ChangeCharacter04>();
 }

@@ -1,8 +1,10 @@
 #include "chapters/ch04/hero_listeners04.h"
 
 #include "camera/camera_controller.h"
+#include "camera/camera_offset_yz_controller.h"
 #include "camera/effect_mgr.h"
 #include "chapters/ch04/heroes04.h"
+#include "chapters/ch04/lifts04.h"
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/common/carrying.h"
 #include "chapters/common/conditions.h"
@@ -26,6 +28,32 @@ constexpr float kRescueDepth = 0.11f;
 constexpr float kTurnSeconds = 0.1f;
 constexpr int kKyoWakesJamieLine = 40057;
 
+/// Has the first lift show the handle being pulled on the floor it has reached, from `lowest` up.
+void PullLiftHandle(int lowest) {
+    static constexpr const char* kPulls[] = {"interact_KYO1", "interact_KYO2", "interact_KYO3", "interact_KYO4"};
+    const int floor = Lift04_AnimationStateListener::Get()->curLiftFloor;
+    if (floor >= lowest && floor <= 3) SceneController::Get().PlayAnimation(Cast::kFirstLift, kPulls[floor]);
+}
+
+/// DD leaps for the next floor of the first lift. Each leap counts only from the floor that it is for.
+bool IsOnLiftFloor(int floor) {
+    return Lift04_AnimationStateListener::Get()->curLiftFloor == floor;
+}
+
+void RideUpFloor(int floor, const char* liftAnimation, float cameraHeight) {
+    if (!IsOnLiftFloor(floor)) return;
+    SceneController::Get().PlayAnimation(Cast::kFirstLift, liftAnimation);
+    CameraOffsetYZController::Get()->ChangeY(true, false, cameraHeight, 0, 1);
+}
+
+/// The last leap is too much for it: the lift drops, with all of them, and Jamie flies down after it.
+void DropTheFirstLift() {
+    if (!IsOnLiftFloor(3)) return;
+    SceneController::Get().PlayAnimation(Cast::kFirstLift, "junp3");
+    JamieFollowController::Get()->MoveToPosition({103, -6, -0.14f}, true, false, false, true, 1, false, false);
+    SceneController::Get().canChangeCharacter = false;
+}
+
 void FollowClosely(FollowObject& follow) {
     follow.followDistanceMin = 0.5f;
     follow.followDistanceMax = 0.8f;
@@ -43,6 +71,7 @@ Object& JamieObject() {
 KYO_AnimationStateListener04::KYO_AnimationStateListener04() {
     TalksAloud();
     OnAnimationStart({
+        {"KYO_firstlifthandle", [] { PullLiftHandle(0); }},
         {"KYO_walk_flee", FaceRight(), [this] { m_Cha->RotateBody(Vec3(0), kTurnSeconds); }, SoundHere("kyo_slide")},
         {"KYO_surprised", FaceLeft()},
         {"KYO_rescuedbydd2", MoveBy(-kOntoDDsHead - Vec3(0, 0, kRescueDepth)),
@@ -157,6 +186,7 @@ DD_AnimationStateListener04::DD_AnimationStateListener04() {
     m_LeapSpeed = 12;
     m_LeapFloor = 0.52f;
     OnAnimationStart({
+        {"DD_touchfirstlifthandle", [] { PullLiftHandle(1); }},
         {"DD_jump_firstlift", [this] { CarryKyoOnLift(true); }},
         {"DD_walk_glide_flee", FaceRight(), [this] { m_Cha->RotateBody(Vec3(0), kTurnSeconds); },
          SoundHere("dd_slide")},
@@ -189,6 +219,9 @@ DD_AnimationStateListener04::DD_AnimationStateListener04() {
          Then("DD_ending1")},
     });
     OnEvent({
+        {"A_DD_firstlift1", [] { RideUpFloor(1, "jump1", 1.5f); }},
+        {"A_DD_firstlift2", [] { RideUpFloor(2, "jump2", 0); }},
+        {"A_DD_firstlift3", DropTheFirstLift},
         {"A_DD_pickupturtle", [this] { PickUpShell(); }},
         {"A_DD_pushbuttons", Plays(Cast::kMicrophone, "mic"), Plays(Cast::kMicDoor, "open"),
          SoundHere("DD_pushbutton")},

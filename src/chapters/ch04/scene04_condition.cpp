@@ -3,8 +3,10 @@
 #include "camera/camera_controller.h"
 #include "camera/camera_gradients.h"
 #include "chapters/ch04/heroes04.h"
+#include "chapters/ch04/lifts04.h"
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/ch04/marsh_steps.h"
+#include "chapters/ch04/props04.h"
 #include "chapters/common/conditions.h"
 #include "chapters/common/jamie_listener.h"
 #include "chapters/common/progress.h"
@@ -13,6 +15,7 @@
 #include "heroes/follow_object.h"
 #include "heroes/input_controller.h"
 #include "heroes/jamie_follow_controller.h"
+#include "platform/physics/shape.h"
 
 using namespace Marsh;
 
@@ -85,6 +88,16 @@ void StopFollowing(int heroID) {
     follow.StopFollow();
 }
 
+/// The cover lies on the well, and holds what falls on it, exactly while DD holds it there.
+void LayWellCover(bool on) {
+    Actor<GarbageBox_AnimationStateListener>(Cast::kGarbageBox).wellCover = on;
+    Find("Scene_04/Obstacles/Part4/WellObstacle")->Get<Shape>()->SetEnabled(on);
+}
+
+Lift0402_AnimationStateListener& LowerLift() {
+    return Actor<Lift0402_AnimationStateListener>(Cast::kLowerLift);
+}
+
 void Talk() {
     Actor<Jamie_AnimationStateListener04>(kJamie).Talk("jamie_flytalk1", 40072);
 }
@@ -123,6 +136,7 @@ Status Scene04Condition::Tick() {
                 JamieFollowController::Get()->follow = true;
             });
         case InteractWithInjuredrobot: return Check(Uses(Zone::kInjuredRobot));
+        case InjuredrobotRescued: return Check(Actor<InjuredRobot_AnimationStateListener>(Cast::kInjuredRobot).rescued);
         case InjuredrobotScared: return Check(Holds(Zone::kScaresInjuredRobot, Who::Either));
         case InjuredrobotKilled: return Check(Holds(Zone::kCrushesInjuredRobot, Who::Either));
         case SurveyInjuredrobot: return Check(Uses(Zone::kSurveyInjuredRobot));
@@ -175,8 +189,25 @@ Status Scene04Condition::Tick() {
         case JudgePutDownWellField2: return Check(Holds(Zone::kWellRight, Who::DD));
         case JudgePutDownWellField3: return Check(Holds(Zone::kWellRightFar, Who::DD));
         case InteractLiftButton: return When(Uses(Zone::kLowerLiftButton), Marsh::ReleaseFollowers);
+        // It also acts when it fails: the cover is on the well only while DD stands there.
+        case JudgePutDownWellField1: {
+            const bool there = Holds(Zone::kWellCoverHeld, Who::DD);
+            LayWellCover(there);
+            return Check(there);
+        }
+        case WaitGarbageFall:
+            return WaitFor(Actor<GarbageBox_AnimationStateListener>(Cast::kGarbageBox).WaitGarbageFall());
+        case StartDropDirt: return Do([] { LowerLift().startShake = true; });
+        case FindElevator:
+            return When(Holds(Zone::kLowerLiftFound, Who::Either), [] {
+                LowerLift().startShake = false;
+                KYO_Character04& kyo = *KYO_Character04::Get();
+                At(kyo.idleState, 0) = "KYO_stay1";
+                kyo.walkState = "KYO_walk1";
+            });
 
         // The bottom of the yard, the marsh and the pipe.
+        case EnterPart5: return Check(LowerLift().completeAni);
         case EnterPart5_1: return Do(Marsh::EnterBottom);
         case EnterPart5_2: return Do(Marsh::ResumeBottom);
         case EnterPart5_3: return Do(Marsh::ResumeBottomScared);
@@ -205,9 +236,8 @@ Status Scene04Condition::Tick() {
         case ToBeSoon: return Do(Marsh::ShowSoon);
         case EnterNextScene: return Do(Marsh::EndToNextChapter);
 
-        // Not built yet: these need the injured robot, the collector's fights, the laser, the shell's wear, the well,
-        // the garbage box, the lifts, the tap-fast prompt, the garbage path's walker and the ending's movers.
-        case InjuredrobotRescued:
+        // Not built yet: these need the collector's fights, the laser, the shell's wear, the well, the tap-fast prompt,
+        // the garbage path's walker and the ending's movers.
         case HitTurtle:
         case HitCharacter:
         case RestartPart3:
@@ -216,7 +246,6 @@ Status Scene04Condition::Tick() {
         case AttackPart3:
         case EnterPart4:
         case EnterPart4_1:
-        case EnterPart5:
         case DeadlockQTE:
         case QTEStart:
         case QTEComplete:
@@ -224,7 +253,6 @@ Status Scene04Condition::Tick() {
         case ResetQTE:
         case ResetGarbagePath:
         case TurtleBroken:
-        case JudgePutDownWellField1:
         case PickUpWell:
         case canPutDownWellWell:
         case StartGoThroughGarbage:
@@ -245,9 +273,6 @@ Status Scene04Condition::Tick() {
         case ChangeToPeriod1:
         case ChangeCollectorState:
         case FinalDialogue:
-        case FindElevator:
-        case StartDropDirt:
-        case WaitGarbageFall:
         case EndingInit:
         case StopMove:
         case KYOandDDMove:

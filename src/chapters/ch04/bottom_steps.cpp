@@ -1,8 +1,10 @@
-#include <algorithm>
-
+#include "camera/camera_controller.h"
+#include "chapters/ch04/ending.h"
+#include "chapters/ch04/garbage_path.h"
 #include "chapters/ch04/heroes04.h"
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/ch04/marsh_steps.h"
+#include "chapters/ch04/touch_screen.h"
 #include "chapters/common/progress.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
@@ -11,6 +13,7 @@
 #include "heroes/jamie_follow_controller.h"
 #include "interaction/skeleton_animation.h"
 #include "interface/ui_controller.h"
+#include "platform/render/camera.h"
 #include "platform/storage/prefs.h"
 
 namespace Marsh {
@@ -81,14 +84,7 @@ void ResumeBottomScared() {
 }
 
 void UndoTheMarsh() {
-    KYO_Character04& kyo = *KYO_Character04::Get();
-    kyo.walkSpeed = 2.5f;
-    kyo.walkState = "KYO_run";
-    kyo.follow->walkSpeed = 2.5f;
-    const std::vector<std::string> idles{"KYO_stay_scared", "KYO_stay2", "KYO_stay3", "KYO_stay4"};
-    if (kyo.idleState.size() < idles.size()) kyo.idleState.resize(idles.size());
-    std::ranges::copy(idles, kyo.idleState.begin());
-    if (kyo.aniStateListener->curState == "KYO_stay_superslow") kyo.aniStateListener->ChangeToState("KYO_stay_scared");
+    KyoLeavesTheMarsh();
     StopTapToWalk();
 }
 
@@ -105,6 +101,69 @@ void ResetGarbagePath2() {
     SetFollowDistances(kDD, kNeverFollow, kNeverFollow);
     dd.follow->StopFollow();
     ButtonFront(false);
+}
+
+void OpenTapFastPrompt() {
+    // Its controller is made as it first comes up.
+    Object& screen = *Find("UI Root/UI")->Child("TouchScreen");
+    screen.SetActive(true);
+    UI_TouchScreenController& prompt = *screen.Get<UI_TouchScreenController>();
+    prompt.OpenUI();
+    prompt.StartQte();
+}
+
+void BreakFree() {
+    Find("Scene_04/DynamicObjects/Points/LeftBorder")->SetPosition({112, 0, 0});
+    for (const int hero : {kKyo, kDD}) SetFollowDistances(hero, kNeverFollow, kNeverFollow);
+    ButtonFront(false);
+}
+
+bool PathLost() {
+    const SceneController& scene = SceneController::Get();
+    const Camera& camera = *Camera::Main();
+    const auto viewX = [&](int hero) { return camera.WorldToViewport(ObjectOf(hero).Position()).x; };
+    if (scene.CurCharacterID() == kKyo && viewX(kDD) > 1) return true;
+    if (scene.CurCharacterID() == kDD && viewX(kKyo) < 0) return true;
+    return DDMoveTrigger::Get()->timeout;
+}
+
+void CatchTheStraggler() {
+    constexpr float kReach = 5;
+    const Vec3 kyo = ObjectOf(kKyo).Position(), dd = ObjectOf(kDD).Position();
+    const Vec3 straggler = dd.x < kyo.x ? dd : kyo;
+    const float cameraX = Camera::Main()->Position().x;
+    const bool farBehind = straggler.x - cameraX < -kReach;
+    ObjectOf(Cast::kCollector).SetPosition({farBehind ? cameraX - kReach : straggler.x, -93.499f, straggler.z});
+    SceneController::Get().PlayAnimation(Cast::kCollector,
+                                         farBehind ? "collector_attackkyoinmarsh3" : "collector_attackkyoinmarsh2");
+}
+
+void FinishThePath() {
+    DDMoveTrigger::Get()->startUp = false;
+    DD_Character04::Get()->SetMove(false);
+    for (const int hero : {kKyo, kDD}) SetFollowDistances(hero, 4, 6);
+}
+
+void StartTheEndingWalk() {
+    const Ref<Object> point = Find("Scene_04/DynamicObjects/Points/EndingPoint");
+    const auto stand = [&](int rider, Vec3 at) {
+        Object& object = ObjectOf(rider);
+        object.SetParent(point);
+        object.SetLocalPosition(at);
+        object.SetLocalRotation(Vec3(0));
+        object.SetLocalScale({1, 1, -1});
+    };
+    KYO_Character04& kyo = *KYO_Character04::Get();
+    kyo.SetMove(false);
+    stand(kKyo, {0, 0, -0.1f});
+    kyo.walkState = "KYO_walk1";
+    DD_Character04::Get()->SetMove(false);
+    stand(kDD, {3.11f, 0, 0});
+    stand(kJamie, {1.075f, 0.836f, 0});
+    CameraController& camera = *CameraController::Get();
+    camera.SetEnabled(false);
+    camera.Owner().SetPosition({791.97f, -63.09f, -13.55f});
+    point->Get<EndpointController>()->startMove = true;
 }
 
 void RunningFollow() {

@@ -3,6 +3,7 @@
 #include "camera/camera_controller.h"
 #include "camera/camera_offset_yz_controller.h"
 #include "camera/effect_mgr.h"
+#include "chapters/ch04/garbage_path.h"
 #include "chapters/ch04/heroes04.h"
 #include "chapters/ch04/lifts04.h"
 #include "chapters/ch04/marsh_ids.h"
@@ -12,8 +13,13 @@
 #include "heroes/follow_object.h"
 #include "heroes/ios_move_controller.h"
 #include "heroes/jamie_follow_controller.h"
+#include "interaction/interactive_field_test.h"
+#include "interaction/scene_trigger.h"
 #include "interface/dialogue_mgr.h"
+#include "platform/animation/clip_player.h"
 #include "platform/audio/audio.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/physics/shape.h"
 #include "platform/skeleton/bone_follower.h"
 #include "platform/skeleton/skeleton.h"
 
@@ -225,6 +231,8 @@ DD_AnimationStateListener04::DD_AnimationStateListener04() {
         {"A_DD_pickupturtle", [this] { PickUpShell(); }},
         {"A_DD_pushbuttons", Plays(Cast::kMicrophone, "mic"), Plays(Cast::kMicDoor, "open"),
          SoundHere("DD_pushbutton")},
+        {"A_DD_pickup", [this] { PickUpLoad(); }},
+        {"A_DD_putdown", [this] { PutDownLoad(); }},
         {"A_DD_shellflip", FaceLeft(),
          [] {
              SceneController::Get().GetSkeletonAnimationByID(Cast::kTurtleShell)->Sibling<BoneFollower>()->flipX = true;
@@ -265,6 +273,101 @@ void DD_AnimationStateListener04::PickUpShell() {
     shell.SetLocalPosition({0, 0, 0.06f});
     SceneController::Get().canChangeCharacter = false;
     Audio::Play("dd_pickup_shield", Position());
+}
+
+namespace {
+
+void MarkTaken(int field, bool taken) {
+    SceneController::Get().GetInteractiveFieldByID(field)->hasTaken = taken;
+}
+
+/// It lies where it was put, and no longer moves by itself.
+void Settle(Object& load) {
+    if (const Ref<RigidBody> body = load.Get<RigidBody>()) body->kinematic = true;
+    load.Get<BoxShape>()->SetEnabled(false);
+}
+
+/// It falls where it was let go, and may be picked up again.
+void LetFall(Object& load) {
+    if (const Ref<RigidBody> body = load.Get<RigidBody>()) body->kinematic = false;
+    load.Get<BoxShape>()->SetEnabled(true);
+}
+
+}  // namespace
+
+bool DD_AnimationStateListener04::Stands(int zone) const {
+    return Holds(zone, Who::DD);
+}
+
+void DD_AnimationStateListener04::HoldLoad(Object& load) {
+    load.SetParent(m_Cha->tinyObject);
+    AttachToBone(load, *m_Cha->ani,
+                 {.bone = "DD_hand9", .followFlip = true, .offset = Vec3(0), .initRotation = Vec3(0)});
+    load.SetLocalPosition({0, 0, 0.06f});
+    Settle(load);
+    m_Cha->holdTinyObject = true;
+}
+
+void DD_AnimationStateListener04::PickUpLoad() {
+    if (m_Cha->holdTinyObject) return;
+    const int item = m_Cha->pickUpItemTriggerID;
+    if (item != Item::kGarbageBag && item != Item::kWellCover) return;
+    HoldLoad(*ItemOfTrigger(item));
+    if (item == Item::kGarbageBag) {
+        MarkTaken(Field::kGarbageBag, true);
+        // Nothing lies on the cover now.
+        Well_Controller::Get()->canPickup = true;
+        SceneController::Get().SetInteractiveFieldByID(Field::kWellCover, true);
+    } else {
+        MarkTaken(Field::kWellCover, true);
+        Audio::Play("DD_pickupwell", Position());
+    }
+}
+
+void DD_AnimationStateListener04::PutDownLoad() {
+    if (!m_Cha->holdTinyObject) return;
+    const Ref<SceneTrigger> carried = m_Cha->tinyObject->GetInChildren<SceneTrigger>();
+    if (!carried) return;
+    Object& load = *carried->Owner().Parent();
+    if (carried->triggerID == Item::kGarbageBag) PutDownBag(load);
+    if (carried->triggerID == Item::kWellCover) PutDownCover(load);
+}
+
+void DD_AnimationStateListener04::PutDownBag(Object& bag) {
+    DetachFromBone(bag, Find("Scene_04/DynamicObjects/Part4"));
+    if (Stands(Zone::kWellRight) || Stands(Zone::kWellRightFar)) {
+        // Into its place beside the well, where it will hold the cover down.
+        bag.Get<ClipPlayer>()->Play("garbageAni");
+        Settle(bag);
+        Well_Controller::Get()->canPutDownRight = true;
+        SceneController::Get().SetInteractiveFieldByID(Field::kGarbageBag, false);
+        SceneController::Get().SetTriggerByID(Item::kGarbageBag, false);
+    } else {
+        LetFall(bag);
+    }
+    MarkTaken(Field::kGarbageBag, false);
+    m_Cha->holdTinyObject = false;
+}
+
+void DD_AnimationStateListener04::PutDownCover(Object& cover) {
+    DetachFromBone(cover, Find("Scene_04/DynamicObjects/Part4"));
+    SceneController& scene = SceneController::Get();
+    if (Well_Controller::Get()->canPutDownRight && (Stands(Zone::kWellRight) || Stands(Zone::kWellRightFar))) {
+        cover.Get<ClipPlayer>()->Play("wellAnimation2");
+        Settle(cover);
+        scene.SetInteractiveFieldByID(Field::kWellCover, false);
+        scene.SetTriggerByID(Item::kWellCover, false);
+        Find("Scene_04/Obstacles/Part4/GarbageObstacle")->SetActive(false);
+    } else if (!Well_Controller::Get()->canPutDownRight && Stands(Zone::kWellRight)) {
+        cover.Get<ClipPlayer>()->Play("wellAnimation1");
+        Settle(cover);
+    } else {
+        LetFall(cover);
+        if (!Well_Controller::Get()->canPutDownRight) cover.SetZ(-0.12f);
+    }
+    MarkTaken(Field::kWellCover, false);
+    m_Cha->holdTinyObject = false;
+    Audio::Play("DD_putdownwell", Position());
 }
 
 void DD_AnimationStateListener04::PlantShell() {

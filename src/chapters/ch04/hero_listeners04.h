@@ -29,6 +29,13 @@ private:
     void CarryKyoOnLift(bool aboard);
     void PickUpShell();
     void PlantShell();
+    /// The garbage bag and the well cover of the lower yard.
+    void PickUpLoad();
+    void PutDownLoad();
+    void HoldLoad(Object& load);
+    void PutDownBag(Object& bag);
+    void PutDownCover(Object& cover);
+    bool Stands(int zone) const;
     void SendKyoAhead();
     /// The walls that keep Kyo on his head while he carries him.
     void HoldKyoOnHead(bool hold);

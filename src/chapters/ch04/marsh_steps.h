@@ -56,11 +56,20 @@ void ResumeBottom();
 void ResumeBottomScared();
 void UndoTheMarsh();
 void ResetGarbagePath2();
+/// The tap-fast prompt comes up, whether for the first time or again after a loss.
+void OpenTapFastPrompt();
+void BreakFree();
+/// Whether the collector has caught up with them on the path: one of them has fallen behind the screen, or time is up.
+bool PathLost();
+/// The collector strikes at the one furthest behind.
+void CatchTheStraggler();
+void FinishThePath();
 
 // The collector's hall.
 void RunningFollow();
 void EndToMainMenu();
 void EndToNextChapter();
 void ShowSoon();
+void StartTheEndingWalk();
 
 }  // namespace Marsh

@@ -2,11 +2,14 @@
 
 #include "chapters/ch04/change_character04.h"
 #include "chapters/ch04/collector04.h"
+#include "chapters/ch04/ending.h"
+#include "chapters/ch04/garbage_path.h"
 #include "chapters/ch04/hero_listeners04.h"
 #include "chapters/ch04/heroes04.h"
 #include "chapters/ch04/lifts04.h"
 #include "chapters/ch04/props04.h"
 #include "chapters/ch04/scene04_condition.h"
+#include "chapters/ch04/touch_screen.h"
 #include "platform/content/types.h"
 
 void RegisterGarbageMarsh(Types& types) {
@@ -16,5 +19,7 @@ void RegisterGarbageMarsh(Types& types) {
               GarbageButton_AnimationStateListener, Idiotrobot_AnimationStateListener, mic_AnimationStateListener,
               heavygate_AnimationStateListener, sjz05_AnimationStateListener, Turtle04_AnimationStateListener,
               Mailbotchap_AnimationStateListener>();
+    types.Add<DDMoveTrigger, InTheGarbageField, Well_Controller, UI_TouchScreenController>();
+    types.Add<EndpointController, Scene04Part6InitAni, Scene04_Listener>();
     types.Add<Scene04Condition, ChangeCharacter04>();
 }

@@ -2,11 +2,14 @@
 
 #include "camera/camera_controller.h"
 #include "camera/camera_gradients.h"
+#include "chapters/ch04/ending.h"
+#include "chapters/ch04/garbage_path.h"
 #include "chapters/ch04/heroes04.h"
 #include "chapters/ch04/lifts04.h"
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/ch04/marsh_steps.h"
 #include "chapters/ch04/props04.h"
+#include "chapters/ch04/touch_screen.h"
 #include "chapters/common/conditions.h"
 #include "chapters/common/jamie_listener.h"
 #include "chapters/common/progress.h"
@@ -15,6 +18,7 @@
 #include "heroes/follow_object.h"
 #include "heroes/input_controller.h"
 #include "heroes/jamie_follow_controller.h"
+#include "platform/animation/clip_player.h"
 #include "platform/physics/shape.h"
 
 using namespace Marsh;
@@ -92,6 +96,23 @@ void StopFollowing(int heroID) {
 void LayWellCover(bool on) {
     Actor<GarbageBox_AnimationStateListener>(Cast::kGarbageBox).wellCover = on;
     Find("Scene_04/Obstacles/Part4/WellObstacle")->Get<Shape>()->SetEnabled(on);
+}
+
+Well_Controller& Well() {
+    return *Well_Controller::Get();
+}
+
+bool DDLiftsTheWellCover() {
+    if (!InputController::Get()->Ebutton || !StandsReady(Zone::kWell, Who::DD)) return false;
+    if (!SceneController::Get().JudgeInteractiveByID({Field::kWellCover}) || !Well().canPickup) return false;
+    DD_Character04::Get()->pickUpItemTriggerID = Item::kWellCover;
+    LayWellCover(false);
+    InputController::Get()->Ebutton = false;
+    return true;
+}
+
+EndpointController& EndingMover() {
+    return *Find("Scene_04/DynamicObjects/Points/EndingPoint")->Get<EndpointController>();
 }
 
 Lift0402_AnimationStateListener& LowerLift() {
@@ -186,6 +207,8 @@ Status Scene04Condition::Tick() {
         case PutDownWell: return Check(PutsDown(Zone::kWell, Item::kWellCover));
         case EnterPart4_2: return Do(Marsh::ResumeLowerYard);
         case EnterPart4_3: return Do(Marsh::ResumeLowerYardScared);
+        case PickUpWell: return Check(DDLiftsTheWellCover());
+        case canPutDownWellWell: return Check(Well().canPutDownRight);
         case JudgePutDownWellField2: return Check(Holds(Zone::kWellRight, Who::DD));
         case JudgePutDownWellField3: return Check(Holds(Zone::kWellRightFar, Who::DD));
         case InteractLiftButton: return When(Uses(Zone::kLowerLiftButton), Marsh::ReleaseFollowers);
@@ -213,6 +236,36 @@ Status Scene04Condition::Tick() {
         case EnterPart5_3: return Do(Marsh::ResumeBottomScared);
         case KYOOpenGate: return Check(Uses(Zone::kGate, Who::Kyo));
         case EnterGarbagePath: return Status::Success;
+        case DeadlockQTE: return Do(Marsh::OpenTapFastPrompt);
+        // A retry brings the prompt back as it first came, and cancels a close that is still under way.
+        case ResetQTE: return Do(Marsh::OpenTapFastPrompt);
+        case QTEStart: {
+            const Ref<UI_TouchScreenController> prompt = UI_TouchScreenController::Get();
+            return Check(prompt && !prompt->QTEComplete());
+        }
+        case QTEComplete: {
+            UI_TouchScreenController& prompt = *UI_TouchScreenController::Get();
+            if (!prompt.QTEComplete()) return Status::Running;
+            prompt.CloseUI();
+            return Status::Success;
+        }
+        case QTESuccess: return When(UI_TouchScreenController::Get()->QTESuccess(), Marsh::BreakFree);
+        case ResetGarbagePath: return Check(Marsh::PathLost());
+        case StartGoThroughGarbage: return Do([] { DDMoveTrigger::Get()->SetStartUp(true); });
+        case CompleteThroughGarbage: return When(Holds(Zone::kGarbagePathEnd, Who::DD), Marsh::FinishThePath);
+        // It also disarms the path when the time is not up.
+        case WhetherTimeout: {
+            const bool caught = DDMoveTrigger::Get()->timeout;
+            if (caught) Marsh::CatchTheStraggler();
+            DDMoveTrigger::Get()->SetStartUp(false);
+            return Check(caught);
+        }
+        case PipeSuck:
+            return When(Holds(Zone::kPipe, Who::Either), [] {
+                DDMoveTrigger::Get()->SetStartUp(false);
+                Marsh::ReleaseFollowers();
+                StoreCheckpoint(7);
+            });
         case DDRescueKYO:
             return When(InputController::Get()->Ebutton && Holds(Zone::kMarsh, Who::DD) &&
                             !KYO_Character04::Get()->isOnHead &&
@@ -234,10 +287,22 @@ Status Scene04Condition::Tick() {
         case ThrowGarbage: return Check(CatchesGarbage());
         case JumpToMainScene: return Do(Marsh::EndToMainMenu);
         case ToBeSoon: return Do(Marsh::ShowSoon);
+        case EndingInit: return Do(Marsh::StartTheEndingWalk);
+        case StopMove:
+            return Do([] {
+                EndingMover().startMove = false;
+                EndingMover().stopMove = true;
+            });
+        case KYOandDDMove:
+            return Do([] {
+                ObjectOf(kJamie).SetParent(Find("Instances"));
+                EndingMover().startMove = true;
+                CameraController::Get()->Sibling<ClipPlayer>()->Play("ending");
+            });
+        case Part6CompleteAni_1: return WaitFor(Scene04Part6InitAni::Get()->CompleteAni_1());
         case EnterNextScene: return Do(Marsh::EndToNextChapter);
 
-        // Not built yet: these need the collector's fights, the laser, the shell's wear, the well, the tap-fast prompt,
-        // the garbage path's walker and the ending's movers.
+        // Not built yet: these need the collector's two fights, the laser and the shell's wear.
         case HitTurtle:
         case HitCharacter:
         case RestartPart3:
@@ -246,23 +311,10 @@ Status Scene04Condition::Tick() {
         case AttackPart3:
         case EnterPart4:
         case EnterPart4_1:
-        case DeadlockQTE:
-        case QTEStart:
-        case QTEComplete:
-        case QTESuccess:
-        case ResetQTE:
-        case ResetGarbagePath:
         case TurtleBroken:
-        case PickUpWell:
-        case canPutDownWellWell:
-        case StartGoThroughGarbage:
-        case CompleteThroughGarbage:
-        case WhetherTimeout:
-        case PipeSuck:
         case EnterPart6:
         case EnterPart6_1:
         case Part6Ani_1:
-        case Part6CompleteAni_1:
         case Part6Ani_2:
         case Part6CompleteAni_2:
         case HitCharacter_2:
@@ -273,9 +325,6 @@ Status Scene04Condition::Tick() {
         case ChangeToPeriod1:
         case ChangeCollectorState:
         case FinalDialogue:
-        case EndingInit:
-        case StopMove:
-        case KYOandDDMove:
         case HitCharacter_2_2:
         case RestartPart6_2: ThrowFault("this part of the marsh's story is not built yet");
     }

@@ -1,5 +1,7 @@
 #include "chapters/ch04/collector04.h"
 
+#include "chapters/ch04/first_fight.h"
+
 #include "camera/effect_mgr.h"
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/ch04/marsh_steps.h"
@@ -60,6 +62,12 @@ Collector_AnimationStateListener::Collector_AnimationStateListener() {
     OnAnimationComplete({
         {"collector_firsttimeengage1", ThenLoop("collector_firsttimeengage1_stay")},
         {"collector_firsttimeengage2", ThenLoop("collector_firsttimeengage2_stay")},
+        {"collector_firsttimeengage9", [this] { Sibling<Collector_Controller>()->attack = true; },
+         ThenLoop("collector_upstay")},
+        {{"collector_attack", "collector_attack2"},
+         [this] { Sibling<Collector_Controller>()->attackMove = false; },
+         [this] { Sibling<Collector_Controller>()->attack = true; },
+         ThenLoop("collector_upstay")},
         {"collector_attack4", [] { EffectMgr::Get()->AddEffect(kLaserEffect, kLaserAt); },
          MoveBy({-27.7005f, -0.31245f, 0}), ThenLoop("collector_attack4_2")},
         {{"collector_awesomeattack", "collector_awesomeattack2", "collector_awesomeattack3",
@@ -70,6 +78,8 @@ Collector_AnimationStateListener::Collector_AnimationStateListener() {
          ThenLoop("collector_awesomestay_up")},
     });
     OnEvent({
+        {"A_attack", [this] { Sibling<Collector_Controller>()->Shoot(); }},
+        {"A_attackwait", [this] { Sibling<Collector_Controller>()->Alarm(); }},
         {"A_collector_getturtle", [this] { SnatchTheTurtle(); }},
         {"A_collector_getturtle2", Shake(4, 0.4f),
          [] { Find("Scene_04/StaticObjects/Part0")->Get<ClipPlayer>()->Stop(); }},
@@ -131,4 +141,27 @@ Routine Collector_AnimationStateListener::Turnaround() {
     co_await Seconds(1);
     SceneController::Get().PlayAnimation(kKyo, "KYO_surprised");
     SceneController::Get().PlayAnimation(kDD, "DD_surprised");
+}
+
+RealCollector_AnimationStateListener::RealCollector_AnimationStateListener() {
+    OnAnimationStart({{"realcollector_walk2", SoundHere("cleanrobot_run")}});
+    OnAnimationComplete({{{"realcollector_fnl7", "realcollector_fnl8"}, ThenLoop("realcollector_fnl6")}});
+    OnEvent({
+        {"A_realcollector_sweep1", Plays(Cast::kCollector, "collector_fnl6")},
+        {"D_realcollector_00001",
+         [] { DialogueMgr::Get()->AddDialogue(Cast::kWalkingCollector, 40129, {.boneName = "bone7"}); }},
+        {"A_realcollector_sweep2", Plays(Cast::kCollector, "collector_fnl7")},
+        {"D_realcollector_00002",
+         [] { DialogueMgr::Get()->AddDialogue(Cast::kWalkingCollector, 40130, {.boneName = "bone7"}); }},
+        {"S_realco_head", SoundHere("cleanrobot_head")},
+        {"S_realco_sweep", SoundHere("cleanrobot_hand")},
+        // The footsteps stay where they began.
+        {"S_realco_walkstart", SoundHere("cleanrobot_foot_loop")},
+        {"S_realco_walkstop", Silence("cleanrobot_foot_loop")},
+    });
+}
+
+void RealCollector_AnimationStateListener::OnStart() {
+    ReactingListener::OnStart();
+    Owner().SetActive(false);
 }

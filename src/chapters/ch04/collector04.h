@@ -17,3 +17,13 @@ private:
     /// The heroes hear it behind them a moment after it speaks.
     Routine Turnaround();
 };
+
+/// The collector's little pilot, who steps out of the great machine at the end and sweeps up after it.
+class RealCollector_AnimationStateListener : public ReactingListener {
+public:
+    RealCollector_AnimationStateListener();
+
+private:
+    /// It stays hidden until the collector lets it out.
+    void OnStart() override;
+};

@@ -45,8 +45,11 @@ void ResumeCollectorGroundAsDD();
 void HideJamieBehindDD();
 void LetJamieRun();
 void DDGivesUp();
+/// Back to the start of the chase, after a hit.
+void RestartTheChase();
 
 // The lower yard.
+void EnterLowerYard();
 void ResumeLowerYard();
 void ResumeLowerYardScared();
 

@@ -3,6 +3,7 @@
 #include "camera/camera_controller.h"
 #include "camera/camera_gradients.h"
 #include "chapters/ch04/ending.h"
+#include "chapters/ch04/first_fight.h"
 #include "chapters/ch04/garbage_path.h"
 #include "chapters/ch04/heroes04.h"
 #include "chapters/ch04/lifts04.h"
@@ -18,6 +19,7 @@
 #include "heroes/follow_object.h"
 #include "heroes/input_controller.h"
 #include "heroes/jamie_follow_controller.h"
+#include "interaction/scene_trigger.h"
 #include "platform/animation/clip_player.h"
 #include "platform/physics/shape.h"
 
@@ -96,6 +98,41 @@ void StopFollowing(int heroID) {
 void LayWellCover(bool on) {
     Actor<GarbageBox_AnimationStateListener>(Cast::kGarbageBox).wellCover = on;
     Find("Scene_04/Obstacles/Part4/WellObstacle")->Get<Shape>()->SetEnabled(on);
+}
+
+Collector_Controller& Collector() {
+    return Actor<Collector_Controller>(Cast::kCollector);
+}
+
+DeadTurtle_AnimationStateListener& Shell() {
+    return Actor<DeadTurtle_AnimationStateListener>(Cast::kTurtleShell);
+}
+
+/// A shot has hit the shell, which takes it.
+bool ShellTakesAHit() {
+    if (!Collector().HitTurtle()) return false;
+    Shell().ChangeStage(Collector().bigBullet);
+    Collector().hitTurtle = false;
+    return true;
+}
+
+/// A hit counts only on a hero without the shell; one taken under the shell is forgotten.
+bool HeroIsHit() {
+    if (DD_Character04::Get()->holdTinyObject) {
+        Collector().hitCharacter = false;
+        return false;
+    }
+    return Collector().hitCharacter;
+}
+
+/// Once a hero inside the zone: the collector moves on, and the zone is spent.
+bool StartsStage(int zone, int period) {
+    if (!Holds(zone, Who::Either)) return false;
+    Collector().ChangePeriod(period);
+    const Ref<SceneTrigger> trigger = SceneController::Get().GetTriggerByID(zone);
+    trigger->RemoveConnetObjectAll();
+    SceneController::Get().SetTriggerByID(zone, false);
+    return true;
 }
 
 Well_Controller& Well() {
@@ -178,6 +215,18 @@ Status Scene04Condition::Tick() {
         case JamieHideBehindDD: return Do(Marsh::HideJamieBehindDD);
         case JamiePrepareToRun: return Do(Marsh::LetJamieRun);
         case PickUpTurtle: return Check(ShellPickedUp());
+        case HitTurtle: return Check(ShellTakesAHit());
+        case HitCharacter: return Check(HeroIsHit());
+        case RestartPart3: return Do(Marsh::RestartTheChase);
+        case RestartPart3_2:
+            return Do([] {
+                Collector().attack = true;
+                CameraController::Get()->SetCameraDontGoLeft(true);
+                SceneController::Get().canChangeCharacter = true;
+            });
+        case AttackPart2: return Check(StartsStage(Zone::kRaisedStage, 1));
+        case AttackPart3: return Check(StartsStage(Zone::kShieldUp, 2));
+        case TurtleBroken: return Check(Shell().broken);
         case SurveyTurtleFoot: return Check(Uses(Zone::kTurtleFoot));
         case TriggerJamieDialogue: return When(Holds(Zone::kJamieRemark, Who::Either), Talk);
         case DDHoldObject: return Check(DD_Character04::Get()->holdTinyObject);
@@ -205,6 +254,7 @@ Status Scene04Condition::Tick() {
         case PickUpGarbage: return Check(DDPicksUp(Field::kGarbageBag, Zone::kGarbageBag));
         case PutDownGarbage: return Check(PutsDown(Zone::kGarbageBag, Item::kGarbageBag));
         case PutDownWell: return Check(PutsDown(Zone::kWell, Item::kWellCover));
+        case EnterPart4_1: return Do(Marsh::EnterLowerYard);
         case EnterPart4_2: return Do(Marsh::ResumeLowerYard);
         case EnterPart4_3: return Do(Marsh::ResumeLowerYardScared);
         case PickUpWell: return Check(DDLiftsTheWellCover());
@@ -302,16 +352,8 @@ Status Scene04Condition::Tick() {
         case Part6CompleteAni_1: return WaitFor(Scene04Part6InitAni::Get()->CompleteAni_1());
         case EnterNextScene: return Do(Marsh::EndToNextChapter);
 
-        // Not built yet: these need the collector's two fights, the laser and the shell's wear.
-        case HitTurtle:
-        case HitCharacter:
-        case RestartPart3:
-        case RestartPart3_2:
-        case AttackPart2:
-        case AttackPart3:
+        // Not built yet: these need the collector's second fight and the laser.
         case EnterPart4:
-        case EnterPart4_1:
-        case TurtleBroken:
         case EnterPart6:
         case EnterPart6_1:
         case Part6Ani_1:

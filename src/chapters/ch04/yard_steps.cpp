@@ -1,11 +1,15 @@
+#include "camera/camera_controller.h"
+#include "chapters/ch04/first_fight.h"
 #include "chapters/ch04/heroes04.h"
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/ch04/marsh_steps.h"
 #include "chapters/common/progress.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
+#include "heroes/ios_move_controller.h"
 #include "heroes/jamie_follow_controller.h"
 #include "interaction/skeleton_animation.h"
+#include "platform/audio/audio.h"
 #include "platform/storage/prefs.h"
 
 namespace Marsh {
@@ -83,6 +87,38 @@ void DDGivesUp() {
         animation = "DD_stay_withturtle4";
     }
     SceneController::Get().PlayAnimation(kDD, animation);
+}
+
+void RestartTheChase() {
+    Object& shell = ObjectOf(Cast::kTurtleShell);
+    shell.SetPosition({159, 0.201f, -0.12f});
+    shell.SetRotation(Vec3(0));
+    shell.SetActive(true);
+    SceneController& scene = SceneController::Get();
+    scene.PlayAnimation(Cast::kCollector, "collector_upstay", true);
+    Actor<Collector_Controller>(Cast::kCollector).ResetParam();
+    Actor<DeadTurtle_AnimationStateListener>(Cast::kTurtleShell).ResetParam();
+    scene.PlayAnimation(Cast::kTurtleShell, "turtle_stage1");
+    scene.SetInteractiveFieldByID(Field::kTurtleShell, true);
+    DD_Character04& dd = *DD_Character04::Get();
+    CameraController::Get()->SetTarget(dd.Owner().Child("target"));
+    SetLookPoint("Scene_04/DynamicObjects/Points/Part3Point", false);
+    Find("Scene_04/Obstacles/Part3/LeftObstacle")->SetPosition({155.6f, 5, 0});
+    dd.holdTurtle = false;
+    IOSMoveController::Get()->ResetMoveParam();
+    if (Audio::IsPlaying("collector_laser_loop")) Audio::Stop("collector_laser_loop");
+}
+
+void EnterLowerYard() {
+    Borders(-4.7f, 46.4f);
+    SetFollowDistances(kKyo, 4, 6, 2, 4);
+    SetFollowDistances(kDD, 4, 6, 2.5f, 4);
+    DD_Character04::Get()->lockFlip = false;
+    CameraController::Get()->SetCameraDontGoLeft(false);
+    PairTheHeroes();
+    Actor<Collector_Controller>(Cast::kCollector).attack = false;
+    SceneController::Get().canChangeCharacter = true;
+    StoreCheckpoint(5);
 }
 
 void ResumeLowerYard() {

@@ -1,6 +1,7 @@
 #include "chapters/ch04/collector04.h"
 
 #include "chapters/ch04/first_fight.h"
+#include "chapters/ch04/laser.h"
 
 #include "camera/effect_mgr.h"
 #include "chapters/ch04/marsh_ids.h"
@@ -54,6 +55,8 @@ Collector_AnimationStateListener::Collector_AnimationStateListener() {
         {"collector_firsttimeengage4", SoundHere("Collector_scratching")},
         {"collector_firsttimeengage5", SoundHere("Collector_littlemovement"), SoundHere("Collector_handup")},
         {"collector_attack4", SoundHere("Collector_changeperiod1")},
+        {"collector_attack4_3",
+         [] { EffectMgr::Get()->Owner().Child("Lazer(Clone)")->Get<LazerController>()->DestroyLazer(); }},
     });
     OnAnimationEnd({
         {{"collector_awesomewalk_up", "collector_upwalk"}, Silence("collector_walk_top_loop")},

@@ -38,6 +38,8 @@ inline constexpr int kCollectorGround = 12;
 inline constexpr int kInjuredRobotLater = 13;
 inline constexpr int kBackForDD = 14;
 inline constexpr int kCollectorGroundKyo = 15;
+/// Beyond it the laser can do no more harm.
+inline constexpr int kLaserHarmless = 16;
 inline constexpr int kTurtleShell = 17;
 inline constexpr int kRaisedStage = 18;
 inline constexpr int kFleeDown = 19;

@@ -7,6 +7,7 @@
 #include "chapters/ch04/garbage_path.h"
 #include "chapters/ch04/hero_listeners04.h"
 #include "chapters/ch04/heroes04.h"
+#include "chapters/ch04/laser.h"
 #include "chapters/ch04/lifts04.h"
 #include "chapters/ch04/props04.h"
 #include "chapters/ch04/scene04_condition.h"
@@ -23,6 +24,7 @@ void RegisterGarbageMarsh(Types& types) {
               Mailbotchap_AnimationStateListener>();
     types.Add<DDMoveTrigger, InTheGarbageField, Well_Controller, UI_TouchScreenController>();
     types.Add<EndpointController, Scene04Part6InitAni, Scene04_Listener>();
-    types.Add<Collector_Controller, Alarm_Controller, Bullet_Controller, DeadTurtle_AnimationStateListener>();
+    types.Add<Collector_Controller, Alarm_Controller, Bullet_Controller, DeadTurtle_AnimationStateListener,
+              LazerController>();
     types.Add<Scene04Condition, ChangeCharacter04>();
 }

@@ -6,6 +6,7 @@
 #include "chapters/ch04/first_fight.h"
 #include "chapters/ch04/garbage_path.h"
 #include "chapters/ch04/heroes04.h"
+#include "chapters/ch04/laser.h"
 #include "chapters/ch04/lifts04.h"
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/ch04/marsh_steps.h"
@@ -254,6 +255,12 @@ Status Scene04Condition::Tick() {
         case PickUpGarbage: return Check(DDPicksUp(Field::kGarbageBag, Zone::kGarbageBag));
         case PutDownGarbage: return Check(PutsDown(Zone::kGarbageBag, Item::kGarbageBag));
         case PutDownWell: return Check(PutsDown(Zone::kWell, Item::kWellCover));
+        case EnterPart4:
+            return When(Holds(Zone::kLaserHarmless, Who::Either), [] {
+                Find("Scene_04/Effect/Lazer(Clone)")->Get<LazerController>()->cannotBreak = true;
+                Marsh::ReleaseFollowers();
+                Marsh::StopTapToWalk();
+            });
         case EnterPart4_1: return Do(Marsh::EnterLowerYard);
         case EnterPart4_2: return Do(Marsh::ResumeLowerYard);
         case EnterPart4_3: return Do(Marsh::ResumeLowerYardScared);
@@ -352,8 +359,7 @@ Status Scene04Condition::Tick() {
         case Part6CompleteAni_1: return WaitFor(Scene04Part6InitAni::Get()->CompleteAni_1());
         case EnterNextScene: return Do(Marsh::EndToNextChapter);
 
-        // Not built yet: these need the collector's second fight and the laser.
-        case EnterPart4:
+        // Not built yet: these need the collector's second fight.
         case EnterPart6:
         case EnterPart6_1:
         case Part6Ani_1:

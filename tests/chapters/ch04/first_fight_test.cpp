@@ -1,9 +1,9 @@
 #include "chapters/ch04/first_fight.h"
 #include "chapters/ch04/heroes04.h"
+#include "chapters/ch04/laser.h"
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/common/staging.h"
 #include "chapters/stage.h"
-#include "platform/skeleton/bone_follower.h"
 
 using namespace Marsh;
 
@@ -15,7 +15,7 @@ protected:
     FirstFight() {
         world.Define("rigs", R"(
 collector_test: {animations: {collector_upstay: {}, collector_upwalk: {}, collector_attack: {length: 0.2}, collector_attack2: {length: 0.2}, collector_attack4: {length: 0.2}}}
-shell_test: {animations: {turtle_stage1: {}, turtle_stage2: {}, turtle_stage3: {}, turtle_stage4: {}}})");
+shell_test: {animations: {turtle_stage1: {}, turtle_stage2: {}, turtle_stage3: {}, turtle_stage4: {}, turtle_stage5: {}}})");
         SetUpStage(R"(
 - {name: Instances}
 - {name: DynamicObjects, children: [{name: Part3}]}
@@ -30,7 +30,6 @@ shell_test: {animations: {turtle_stage1: {}, turtle_stage2: {}, turtle_stage3: {
   SkeletonAnimation: {globalID: 6, rig: shell_test, animation: turtle_stage1}
   DeadTurtle_AnimationStateListener: {}
   BoxShape: {size: [1, 1]}
-  BoneFollower: {skeleton: DD, boneName: body}
   children: [{name: LazerObstacle, layer: DDObstacle, SphereShape: {radius: 0.5}}]
 )");
         Story().canChangeCharacter = true;
@@ -100,4 +99,79 @@ TEST_F(FirstFight, TheShellCracksByTheSizeOfEachShotAndFallsFromDDsHandsWhenItBr
             EXPECT_FALSE(Collector().HitTurtle());
         }
     }
+}
+
+namespace {
+
+/// The collector's beam, aimed along the shell's height.
+class Laser : public FirstFight {
+protected:
+    Laser() {
+        world.Build(R"(
+- name: Lazer
+  at: [180, 2, 0]
+  LazerController: {lazerTail: Tail, lazer: Beam, lazerTail_1: Burn, lazerTail_2: Struck}
+  children: [{name: Beam}, {name: Tail}, {name: Burn}, {name: Struck, active: false}]
+)");
+        world.Run();
+        laser = Find("Lazer")->Get<LazerController>();
+    }
+
+    Ref<LazerController> laser;
+};
+
+}  // namespace
+
+TEST_F(Laser, WearsTheShellDownStageByStageAndBreaksItAfterTwentySeconds) {
+    world.RunSeconds(4.9f);
+    EXPECT_EQ(Shell().stage, 1);
+    EXPECT_NEAR(laser->length, 186 - 0.5f - 180, 0.05f);
+    world.RunSeconds(0.2f);
+    EXPECT_EQ(Shell().stage, 2);
+    world.RunSeconds(5);
+    EXPECT_EQ(Shell().stage, 3);
+    world.RunSeconds(9.8f);
+    EXPECT_FALSE(Shell().broken);
+    world.RunSeconds(0.3f);
+    EXPECT_TRUE(Shell().broken);
+    EXPECT_EQ(Shell().stage, 3);
+    EXPECT_TRUE(Collector().hitCharacter);
+    EXPECT_FALSE(DD_Character04::Get()->holdTinyObject);
+    EXPECT_TRUE(Find("Lazer/Struck")->IsActive());
+    EXPECT_TRUE(world.RunUntil([] { return !Find("Lazer"); }, 5.5f));
+}
+
+TEST_F(Laser, StrikesAtOnceWithoutTheShellAndDoesNoHarmOnceTheHeroesArePast) {
+    laser->cannotBreak = true;
+    world.RunSeconds(12);
+    EXPECT_EQ(Shell().stage, 1);
+
+    laser->cannotBreak = false;
+    DD_Character04::Get()->holdTinyObject = false;
+    world.Run();
+    EXPECT_TRUE(Collector().hitCharacter);
+    EXPECT_TRUE(laser->killCharacter);
+}
+
+TEST_F(Laser, DrawsBackInAQuarterOfItsLengthEachFrameAndABeamThatNeverReachedAnythingGoesAtOnce) {
+    world.Run();
+    laser->DestroyLazer();
+    std::vector<float> scales;
+    while (Find("Lazer") && scales.size() < 10) {
+        scales.push_back(Find("Lazer/Beam")->LocalScale().x);
+        world.Run();
+    }
+    EXPECT_EQ(scales.size(), 4u);
+
+    // Aimed where nothing stands, it has no length at all.
+    world.Build(R"(
+- name: Stray
+  at: [180, 30, 0]
+  LazerController: {lazerTail: Tail, lazer: Beam, lazerTail_1: Burn, lazerTail_2: Struck}
+  children: [{name: Beam}, {name: Tail}, {name: Burn}, {name: Struck, active: false}]
+)");
+    world.Run(2);
+    Find("Stray")->Get<LazerController>()->cannotBreak = true;
+    Find("Stray")->Get<LazerController>()->DestroyLazer();
+    EXPECT_TRUE(world.RunUntil([] { return !Find("Stray"); }, 0.1f));
 }

@@ -6,6 +6,7 @@
 #include "chapters/ch00_02/slide/register.h"
 #include "chapters/ch00_02/town/register.h"
 #include "chapters/ch03/register.h"
+#include "chapters/ch04/register.h"
 #include "chapters/ch06/register.h"
 #include "chapters/common/register.h"
 #include "core/menus/register.h"
@@ -48,6 +49,7 @@ void RegisterGame() {
     RegisterTown(types);
     RegisterShop(types);
     RegisterLabAndFarm(types);
+    RegisterGarbageMarsh(types);
     RegisterWhaleShip(types);
     RegisterSlide(types);
     RegisterSound(types);

@@ -18,10 +18,6 @@ namespace {
 constexpr int kCarriedEndOrder = 11;
 constexpr int kCarriedPipeOrder = 10;
 
-bool IsPipe(int id) {
-    return id == Item::kPipe17 || id == Item::kPipe18 || id == Item::kPipe19;
-}
-
 }  // namespace
 
 KYO_Character06::KYO_Character06() {
@@ -50,7 +46,7 @@ bool KYO_Character06::CheckDoorknobOnWindow() {
 }
 
 void KYO_Character06::PickUpPipeline() {
-    if (!IsPipe(pickUpItemTriggerID)) return;
+    if (!PipeOf(pickUpItemTriggerID)) return;
     const Ref<Object> end = ItemOfTrigger(pickUpItemTriggerID);
     if (!end) return;
     PickUp(*end, {.bone = "left_hand", .localZ = 0.15f});

@@ -62,14 +62,24 @@ namespace Ladder {
 inline constexpr int kFoot0 = 6201, kTop0 = 6202, kFoot1 = 6203, kTop1 = 6204, kFoot2 = 6504;
 }  // namespace Ladder
 
-/// The three pipes of the electric room, each with the prompts where it is taken, fitted and asked about.
+/// The three pipes of the electric room, each with the prompts where it is taken, fitted and asked about, and the
+/// trigger of the socket that it fits.
 struct Pipe {
     int id;
     int pickUpField;
     int installField;
     int checkField;
+    int socket;
 };
-inline constexpr Pipe kPipes[] = {{17, 16, 21, 22}, {18, 17, 20, 23}, {19, 18, 19, 24}};
+inline constexpr Pipe kPipes[] = {{17, 16, 21, 22, 22}, {18, 17, 20, 23, 21}, {19, 18, 19, 24, 20}};
+
+/// The pipe whose free end has that trigger, if it is one.
+inline constexpr const Pipe* PipeOf(int id) {
+    for (const Pipe& pipe : kPipes) {
+        if (pipe.id == id) return &pipe;
+    }
+    return nullptr;
+}
 
 /// Skeletons.
 namespace Cast {

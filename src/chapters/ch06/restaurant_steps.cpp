@@ -1,3 +1,6 @@
+#include "chapters/ch06/guard.h"
+#include "chapters/ch06/kitchen.h"
+#include "chapters/ch06/napkin_box.h"
 #include "chapters/ch06/ship_ids.h"
 #include "chapters/ch06/ship_steps.h"
 #include "chapters/common/progress.h"
@@ -45,6 +48,25 @@ bool LeavesRestaurant() {
     if (!E()) return false;
     return (FieldPressed(Place::kRestaurantExit) && HoldsPlayer(Place::kRestaurantExit, Who::Kyo)) ||
            HoldsPlayer(Place::kRestaurantExit, Who::DD);
+}
+
+bool NapkinBoxIsEmpty() {
+    const Ref<Object> box = Find("Scene/Puzzles/Puzzle-4/Interactions/Napkinbox");
+    const Ref<NapkinBoxListener> napkins = box ? box->Get<NapkinBoxListener>() : nullptr;
+    return napkins && napkins->CheckEmpty();
+}
+
+Ref<UI_Hamburg> BurgerPanel() {
+    const Ref<Object> ui = Find("UI Root/UI");
+    const Ref<Object> panel = ui ? ui->Child("Hamburg") : nullptr;
+    return panel ? panel->Get<UI_Hamburg>() : nullptr;
+}
+
+bool GuardHoldsBurger() {
+    const Ref<SkeletonAnimation> guard = SceneController::Get().GetSkeletonAnimationByID(Cast::kGuard);
+    const Ref<Inspector_AnimationStateListener06> listener =
+        guard ? guard->Sibling<Inspector_AnimationStateListener06>() : nullptr;
+    return listener && listener->holdHamburg;
 }
 
 bool GuardHasBeenAsked() {

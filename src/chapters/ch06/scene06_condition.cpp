@@ -1,5 +1,6 @@
 #include "chapters/ch06/scene06_condition.h"
 
+#include "chapters/ch06/kitchen.h"
 #include "chapters/ch06/ship_ids.h"
 #include "chapters/ch06/ship_steps.h"
 #include "chapters/common/progress.h"
@@ -128,6 +129,10 @@ Status Scene06Condition::Tick() {
         case DDInteractNapkinBox: return Check(UsesNapkinBox(Who::DD));
         case InteractChefRobot: return Check(TalksToCook());
         case BackRestaurant: return Check(LeavesRestaurant());
+        case CheckNapkinBoxEmpty: return Check(NapkinBoxIsEmpty());
+        case OpenHumburg: return When(bool(BurgerPanel()), [] { BurgerPanel()->OpenHamburg(); });
+        case ChefCookNapkin: return Check(BurgerPanel() && BurgerPanel()->CheckCookNapkin());
+        case CheckHumburgComplete: return Check(BurgerPanel() && BurgerPanel()->CheckComplete());
 
         // The guard, who wants the burger
         case HasInteractInspector: return Check(GuardHasBeenAsked());
@@ -135,6 +140,7 @@ Status Scene06Condition::Tick() {
         case InteractInspector: return Check(TalksToGuard());
         case DDHoldHamburg: return Check(DDHolds(Item::kBurger));
         case KYOHoldHamburg: return Check(KyoHolds(Item::kBurger));
+        case InspectorHoldHamburg: return Check(GuardHoldsBurger());
 
         // The ship
         case EnterShipCockpit: return Check(EntersCockpit());
@@ -159,10 +165,6 @@ Status Scene06Condition::Tick() {
         case EnterCinemaInit: return Do(Ship::EnterCinemaInit);
         case EnterElectricRoomInit: return Do(Ship::EnterElectricRoomInit);
 
-        // The napkin box, the burger panel and the guard's listener are not aboard yet: until they are, these fail.
-        case CheckNapkinBoxEmpty: case ChefCookNapkin: case OpenHumburg: case CheckHumburgComplete:
-        case InspectorHoldHamburg:
-            return Status::Failure;
     }
     // clang-format on
     return Status::Failure;

@@ -6,6 +6,8 @@
 #include "chapters/ch06/kyo06.h"
 #include "chapters/common/conditions.h"
 
+class UI_Hamburg;
+
 namespace Ship {
 
 // The questions, shared by every place (ship_questions.cpp). A hero who is not aboard is never ready, never
@@ -85,6 +87,10 @@ bool EntersRestaurant();
 bool UsesNapkinBox(Who who);
 bool TalksToCook();
 bool LeavesRestaurant();
+bool NapkinBoxIsEmpty();
+/// The panel of the burger's ingredients, while it shows.
+Ref<UI_Hamburg> BurgerPanel();
+bool GuardHoldsBurger();
 bool GuardHasBeenAsked();
 bool ComesToGuard();
 bool TalksToGuard();

@@ -46,4 +46,7 @@ public:
 };
 
 /// A remark on whatever comes in: every time, or only the first.
-class TriggerDialog06 : public DialogueTrigger {};
+class TriggerDialog06 : public DialogueTrigger {
+public:
+    void PlayDialog() { Say(); }
+};

@@ -9,6 +9,7 @@
 #include "chapters/common/conditions.h"
 #include "core/scene_controller.h"
 #include "heroes/one_way_platform.h"
+#include "heroes/parameter_config.h"
 #include "platform/physics/capsule_mover.h"
 #include "platform/physics/shape.h"
 
@@ -22,8 +23,6 @@ constexpr float kHeadHeight = 1.7f;
 const std::vector<int> kKitchenItems{Item::kSaucer, Item::kKitchenDecoy1, Item::kCactus,  Item::kKitchenDecoy2,
                                      Item::kSponge, Item::kNapkin1,       Item::kNapkin2, Item::kNapkin3,
                                      Item::kBurger, Item::kCrate};
-
-constexpr const char* kMagnetBotPlace = "Scene/Puzzles/Puzzle-3/Interactions/MagnetBot/";
 
 bool IsBody(const Shape& shape) {
     return shape.Owner().Name() == "Collider";
@@ -76,19 +75,26 @@ bool DD_Character06::CheckDoorknobOnWindow() {
     return KYO_Character06::CheckDoorknobOnWindow();
 }
 
+Ref<TriggerConfigParameter> DD_Character06::GetConfigTrigger() const {
+    const Ref<ParameterConfig> config = Owner().GetInChildren<ParameterConfig>();
+    return config ? config->Trigger() : nullptr;
+}
+
 void DD_Character06::PreRescueKyo() {
-    const std::string place = kMagnetBotPlace;
-    if (const Ref<Object> bot = Find(place + "magnetbot")) {
+    if (const Ref<Object> bot = Find("Scene/Puzzles/Puzzle-3/Interactions/MagnetBot/magnetbot")) {
         if (const Ref<MagnetBot> magnet = bot->Get<MagnetBot>()) magnet->PreRescueKYO();
     }
-    for (const char* border : {"Left", "Right"}) {
-        if (const Ref<Object> object = Find(place + border)) object->SetActive(false);
+    for (const char* border : {"Scene/Puzzles/Puzzle-3/Interactions/MagnetBot/Left",
+                               "Scene/Puzzles/Puzzle-3/Interactions/MagnetBot/Right"}) {
+        if (const Ref<Object> object = Find(border)) object->SetActive(false);
     }
 }
 
 void DD_Character06::RescueKyo() {
     beginRescuingKYO = false;
-    if (const Ref<Object> rescuing = Find(std::string(kMagnetBotPlace) + "Rescuing")) rescuing->SetActive(false);
+    if (const Ref<Object> rescuing = Find("Scene/Puzzles/Puzzle-3/Interactions/MagnetBot/Rescuing")) {
+        rescuing->SetActive(false);
+    }
     if (const Ref<KyoCharacter> kyo = KyoCharacter::Get()) kyo->controller->SetEnabled(false);
 }
 

@@ -4,6 +4,8 @@
 
 #include "chapters/common/dd_character.h"
 
+class TriggerConfigParameter;
+
 class DD_Character06 : public DDCharacter {
 public:
     /// Set in a scene where the ship has already left.
@@ -28,6 +30,8 @@ public:
     /// He holds the bridge at one of its two ends, facing across the gap.
     bool CheckPutDownSteelBridge() const;
     static bool CheckDoorknobOnWindow();
+    /// The stretch of floor he last stepped onto that has sounds of its own, if any.
+    Ref<TriggerConfigParameter> GetConfigTrigger() const;
 
     /// Turns the magnet bot towards the place where it will let Kyo go, and takes away what turns it back.
     static void PreRescueKyo();

@@ -8,7 +8,6 @@
 #include "chapters/common/carried_items.h"
 #include "core/scene_controller.h"
 #include "heroes/one_way_platform.h"
-#include "heroes/parameter_config.h"
 #include "interaction/borders.h"
 #include "interaction/interactive_field_test.h"
 #include "interaction/skeleton_animation.h"
@@ -25,7 +24,6 @@ using namespace Ship::Item;
 
 namespace {
 
-constexpr const char* kMemoryRoom = "Scene/Puzzles/Puzzle-3/";
 constexpr const char* kNapkinBox = "Scene/Puzzles/Puzzle-4/Interactions/Napkinbox";
 constexpr const char* kReceiptStory = "Scene/Puzzles/Puzzle-4/Behaviours/TriggerDialogReceipt";
 constexpr float kBarThrow = 50, kBarSpin = 100, kBridgeDrop = 100;
@@ -39,14 +37,6 @@ Grip InDDsHand(float localZ, Vec3 offset = Vec3(0), bool followBoneRotation = fa
             .offset = offset,
             .initRotation = Vec3(0),
             .localZ = localZ};
-}
-
-std::string InMemory(const char* path) {
-    return std::string(kMemoryRoom) + path;
-}
-
-void SetActive(const std::string& path, bool active) {
-    if (const Ref<Object> object = Find(path)) object->SetActive(active);
 }
 
 /// A napkin he takes out of the box leaves the box as one pulled does.
@@ -113,8 +103,9 @@ DD_AnimationStateListener06::DD_AnimationStateListener06() {
         {"DD_putdownpad2",
          [this] {
              if (DD().CarriedTriggerID() != kSteelBridge && DD().CarriedTriggerID() != kSteelPipe) return;
-             for (const char* side : {"Triggers/Check/LookAtRight", "Triggers/Check/LookAtLeft"}) {
-                 if (const Ref<Object> look = Find(InMemory(side))) look->Get<LookAtDirection>()->LookAt();
+             for (const char* side : {"Scene/Puzzles/Puzzle-3/Triggers/Check/LookAtRight",
+                                      "Scene/Puzzles/Puzzle-3/Triggers/Check/LookAtLeft"}) {
+                 if (const Ref<Object> look = Find(side)) look->Get<LookAtDirection>()->LookAt();
              }
          }},
     });
@@ -158,16 +149,20 @@ void DD_AnimationStateListener06::PickUp() {
     ShowBridge(false);
     // Taking the bridge away wakes the magnet bot, which was sleeping on the other side of the gap. After the
     // rescue it has left for good, and there is nobody to wake.
-    if (const Ref<Object> bot = Find(InMemory("Interactions/MagnetBot/magnetbot"))) {
+    if (const Ref<Object> bot = Find("Scene/Puzzles/Puzzle-3/Interactions/MagnetBot/magnetbot")) {
         if (const Ref<MagnetBot> magnet = bot->Get<MagnetBot>()) magnet->Wakeup();
     }
 }
 
 void DD_AnimationStateListener06::ShowBridge(bool laid) {
-    SetActive(InMemory("Obstacles/BridgeLeft"), !laid);
-    SetActive(InMemory("Obstacles/BridgeRight"), !laid);
-    SetActive(InMemory("Triggers/Jump/BridgeJumpRight"), laid);
-    SetActive(InMemory("Triggers/Jump/BridgeJumpLeft"), laid);
+    const Ref<Object> gap = Find("Scene/Puzzles/Puzzle-3/Obstacles");
+    const Ref<Object> jumps = Find("Scene/Puzzles/Puzzle-3/Triggers/Jump");
+    for (const char* side : {"BridgeLeft", "BridgeRight"}) {
+        if (const Ref<Object> obstacle = gap ? gap->Child(side) : nullptr) obstacle->SetActive(!laid);
+    }
+    for (const char* side : {"BridgeJumpRight", "BridgeJumpLeft"}) {
+        if (const Ref<Object> jump = jumps ? jumps->Child(side) : nullptr) jump->SetActive(laid);
+    }
 }
 
 void DD_AnimationStateListener06::PutDown() {
@@ -223,8 +218,7 @@ void DD_AnimationStateListener06::TakeCactus() {
 }
 
 void DD_AnimationStateListener06::WalkSound() {
-    const Ref<ParameterConfig> config = Owner().GetInChildren<ParameterConfig>();
-    const Ref<TriggerConfigParameter> ground = config ? config->Trigger() : nullptr;
+    const Ref<TriggerConfigParameter> ground = DD().GetConfigTrigger();
     if (ground && !ground->audioWalk.empty()) return Audio::Play(ground->audioWalk, Owner());
     Audio::Play("DD_move", Position());
 }

@@ -42,8 +42,8 @@ constexpr Vec3 kBurgerPops{50, 50, 0};
 void UI_Hamburg::OnCreate() {
     m_Fade = Owner().Get<AlphaTween>();
     for (const Ingredient& ingredient : kIngredients) itemOwned[ingredient.slot] = false;
-    m_ButtonLabel = btn->GetInChildren<Label>();
-    btn->Get<ClickArea>()->clicked.Subscribe(*this, [this] { OnButton(); });
+    btnLab = btn->GetInChildren<Label>();
+    btn->Get<ClickArea>()->clicked.Subscribe(*this, [this] { m_Confirms ? OnConfirm() : OnCloseClick(); });
 }
 
 void UI_Hamburg::OnEnable() {
@@ -101,13 +101,16 @@ bool UI_Hamburg::CheckCookNapkin() const {
 
 void UI_Hamburg::CheckButton() {
     m_Confirms = CheckComplete();
-    if (m_ButtonLabel)
-        m_ButtonLabel->text = GameController::Get().GetContentByID(m_Confirms ? kCookLabel : kCloseLabel);
+    if (btnLab) btnLab->text = GameController::Get().GetContentByID(m_Confirms ? kCookLabel : kCloseLabel);
     btn->SetActive(true);
 }
 
-void UI_Hamburg::OnButton() {
-    if (m_Confirms) SceneController::Get().PlayAnimation(Place::kCook, "cookbot_cook", false, true);
+void UI_Hamburg::OnConfirm() {
+    SceneController::Get().PlayAnimation(Place::kCook, "cookbot_cook", false, true);
+    TweenAlphaDisappear();
+}
+
+void UI_Hamburg::OnCloseClick() {
     TweenAlphaDisappear();
 }
 

@@ -40,12 +40,14 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void OnButton();
+    void OnConfirm();
+    void OnCloseClick();
     Routine DisableCenter();
     static void UpdateCompleted();
 
     Ref<AlphaTween> m_Fade;
-    Ref<Label> m_ButtonLabel;
+    Ref<Label> btnLab;
+    /// Whether the button has the cook start, rather than closing the panel.
     bool m_Confirms = false;
 };
 

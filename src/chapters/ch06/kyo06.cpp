@@ -5,6 +5,7 @@
 
 #include "chapters/ch06/ship_ids.h"
 #include "core/scene_controller.h"
+#include "heroes/parameter_config.h"
 #include "interaction/interactive_field_test.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/rigid_body.h"
@@ -63,10 +64,15 @@ void KYO_Character06::PickUpPipeline() {
 
 bool KYO_Character06::InstallPipeline(int id) {
     if (CheckPipelineComplete(id)) return false;
-    m_CompletePipelines.push_back(id);
+    completePipelines.push_back(id);
     return true;
 }
 
+Ref<TriggerConfigParameter> KYO_Character06::GetConfigTrigger() const {
+    const Ref<ParameterConfig> config = Owner().GetInChildren<ParameterConfig>();
+    return config ? config->Trigger() : nullptr;
+}
+
 bool KYO_Character06::CheckPipelineComplete(int id) const {
-    return std::ranges::find(m_CompletePipelines, id) != m_CompletePipelines.end();
+    return std::ranges::find(completePipelines, id) != completePipelines.end();
 }

@@ -7,6 +7,8 @@
 #include "chapters/common/kyo_character.h"
 #include "chapters/common/kyo_ladder.h"
 
+class TriggerConfigParameter;
+
 class KYO_Character06 : public KyoCharacter {
 public:
     bool hasInteractInspector = false;
@@ -29,11 +31,14 @@ public:
     /// Notes a pipe as fitted; false if it already was.
     bool InstallPipeline(int id);
     bool CheckPipelineComplete(int id) const;
+    /// The stretch of ground he last rolled onto that has sounds of its own, if any.
+    Ref<TriggerConfigParameter> GetConfigTrigger() const;
 
 private:
     void OnCreate() override;
 
-    std::vector<int> m_CompletePipelines;
+    /// The pipes fitted so far, each once.
+    std::vector<int> completePipelines;
 };
 
 /// A ladder of the ship, known to Kyo's listener by its object's name.

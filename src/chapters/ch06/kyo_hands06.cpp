@@ -325,19 +325,19 @@ void KYO_AnimationStateListener06::WedgeDoorBar() {
 
 namespace {
 
-constexpr const char* kMemoryRoom = "Scene/Puzzles/Puzzle-3/Interactions/";
-
 struct Pulled {
-    const char* name;
+    const char* path;
     Vec3 to;
     std::optional<float> angle;
 };
 
 /// What the magnet pulls up with Kyo, and where each thing sticks to it.
 const Pulled kPulled[] = {
-    {"Spoon", {104.583f, 56.366f, -0.1f}, -5.3f},      {"Stick01", {104.722f, 56.525f, -0.1f}, -55},
-    {"Stick02", {104.649f, 56.568f, -0.1f}, -174.6f},  {"MemorysceneKey", {104.669f, 56.339f, -0.1f}, {}},
-    {"Radiobot", {104.678f, 56.376f, -0.05f}, 64.16f},
+    {"Scene/Puzzles/Puzzle-3/Interactions/Spoon", {104.583f, 56.366f, -0.1f}, -5.3f},
+    {"Scene/Puzzles/Puzzle-3/Interactions/Stick01", {104.722f, 56.525f, -0.1f}, -55},
+    {"Scene/Puzzles/Puzzle-3/Interactions/Stick02", {104.649f, 56.568f, -0.1f}, -174.6f},
+    {"MemorysceneKey", {104.669f, 56.339f, -0.1f}, {}},
+    {"Scene/Puzzles/Puzzle-3/Interactions/Radiobot", {104.678f, 56.376f, -0.05f}, 64.16f},
 };
 constexpr Vec3 kPipeOnMagnet{104.291f, 56.09f, -0.1f};
 constexpr int kMagnetBot = 6301, kJunkBot = 6314, kRadio = 6313;
@@ -351,20 +351,11 @@ void TweenTo(Object& object, Vec3 to) {
     tween->Play(object.Position(), to);
 }
 
-Ref<Object> FollowerOf(const Object& root, std::string_view bone) {
-    const Ref<BoneFollower> follower = root.Get<BoneFollower>();
-    if (follower && follower->boneName == bone) return &follower->Owner();
-    for (const Object* child : root.Children()) {
-        if (const Ref<Object> found = FollowerOf(*child, bone)) return found;
-    }
-    return nullptr;
-}
-
 /// The point of the magnet, which carries whatever sticks to it.
 Ref<Object> MagnetPoint() {
     const Ref<SkeletonAnimation> bot = SceneController::Get().GetSkeletonAnimationByID(kMagnetBot);
     if (!bot) return nullptr;
-    return FollowerOf(bot->Owner(), "bone37");
+    return bot->Owner().Child("root/bone/bone2/bone37");
 }
 
 }  // namespace
@@ -379,7 +370,7 @@ void KYO_AnimationStateListener06::LiftByMagnet() {
 
     TweenTo(*pipe, kPipeOnMagnet);
     for (const Pulled& thing : kPulled) {
-        const Ref<Object> object = Find(std::string(kMemoryRoom) + thing.name);
+        const Ref<Object> object = Find(thing.path);
         if (!object) continue;
         TweenTo(*object, thing.to);
         if (thing.angle) object->SetRotation({0, 0, *thing.angle});
@@ -391,7 +382,7 @@ void KYO_AnimationStateListener06::LetMagnetGo() {
     if (const Ref<Object> magnet = MagnetPoint()) {
         if (const Ref<Object> pipe = Find("MemoryPipe")) pipe->SetParent(magnet);
         for (const Pulled& thing : kPulled) {
-            if (const Ref<Object> object = Find(std::string(kMemoryRoom) + thing.name)) object->SetParent(magnet);
+            if (const Ref<Object> object = Find(thing.path)) object->SetParent(magnet);
         }
     }
     SceneController& scene = SceneController::Get();

@@ -148,8 +148,7 @@ void KYO_AnimationStateListener06::OnDisable() {
 }
 
 Ref<TriggerConfigParameter> KYO_AnimationStateListener06::GroundSounds() const {
-    const Ref<ParameterConfig> config = Owner().GetInChildren<ParameterConfig>();
-    return config ? config->Trigger() : nullptr;
+    return Kyo().GetConfigTrigger();
 }
 
 void KYO_AnimationStateListener06::StopWalkAudio() {

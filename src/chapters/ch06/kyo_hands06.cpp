@@ -336,7 +336,7 @@ const Pulled kPulled[] = {
     {"Scene/Puzzles/Puzzle-3/Interactions/Spoon", {104.583f, 56.366f, -0.1f}, -5.3f},
     {"Scene/Puzzles/Puzzle-3/Interactions/Stick01", {104.722f, 56.525f, -0.1f}, -55},
     {"Scene/Puzzles/Puzzle-3/Interactions/Stick02", {104.649f, 56.568f, -0.1f}, -174.6f},
-    {"MemorysceneKey", {104.669f, 56.339f, -0.1f}, {}},
+    {"Scene/Puzzles/Puzzle-3/Interactions/MemorysceneKey", {104.669f, 56.339f, -0.1f}, {}},
     {"Scene/Puzzles/Puzzle-3/Interactions/Radiobot", {104.678f, 56.376f, -0.05f}, 64.16f},
 };
 constexpr Vec3 kPipeOnMagnet{104.291f, 56.09f, -0.1f};

@@ -72,7 +72,7 @@ Status Scene06Condition::Tick() {
         case DDPutDown: return Check(DDMayPutDown());
         case DDPutDown2: return Check(DDMayPutDownLong());
         case DDHoldTinyObject: return Check(DD() && DD()->holdTinyObject);
-        // DD puts things down; he never throws them.
+        // DD only lays things down; the one thing he throws, the door bar, his animation throws.
         case DDThrowAway: case DDPutDown3: return Status::Failure;
 
         // Outside, and the electric room
@@ -91,6 +91,7 @@ Status Scene06Condition::Tick() {
         case KYOPrePickUpPipeline: return Check(ReachesForPipe());
         case KYOPickUpPipeline: return Check(TakesPipe());
         case KYOInstallPipeline: return Check(FitsPipe());
+        // The trees ask after the first two sockets along the wall: those of the brass pipe and the mint one.
         case InstallPipe1: return Check(FieldPressed(kPipes[2].installField));
         case InstallPipe2: return Check(FieldPressed(kPipes[1].installField));
         case CheckPipeline: return Check(AsksAboutPipe());

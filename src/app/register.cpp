@@ -6,6 +6,9 @@
 #include "chapters/ch00_02/slide/register.h"
 #include "chapters/ch00_02/town/register.h"
 #include "chapters/ch06/register.h"
+#include "chapters/ch07_08/forest/register.h"
+#include "chapters/ch07_08/river/register.h"
+#include "chapters/ch07_08/tent/register.h"
 #include "chapters/common/register.h"
 #include "core/menus/register.h"
 #include "core/register.h"
@@ -47,6 +50,9 @@ void RegisterGame() {
     RegisterTown(types);
     RegisterShop(types);
     RegisterWhaleShip(types);
+    RegisterForest(types);
+    RegisterRiver(types);
+    RegisterTent(types);
     RegisterSlide(types);
     RegisterSound(types);
     RegisterInterface(types);

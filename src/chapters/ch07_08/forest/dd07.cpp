@@ -18,10 +18,6 @@ bool IsTile(int item) {
     return item == Item::kTile1 || item == Item::kTile2;
 }
 
-Ref<Object> BridgePoint(const char* name) {
-    return Find(std::string(Path::kBridgePoints) + "/" + name);
-}
-
 }  // namespace
 
 DD_Character07::DD_Character07() {
@@ -29,7 +25,7 @@ DD_Character07::DD_Character07() {
 }
 
 void DD_Character07::OnStart() {
-    bridgeBuildPoint = BridgePoint("Point");
+    bridgeBuildPoint = Find(Path::kBridgeBuildPoint);
     if (const Ref<Object> tile = Find(Path::kTile1)) bridge1 = tile->Get<BridgeTile>();
     if (const Ref<Object> tile = Find(Path::kTile2)) bridge2 = tile->Get<BridgeTile>();
 }
@@ -72,8 +68,8 @@ void DD_Character07::CalculateBuildBridgePoint() {
         target = other->Child(leftEnd ? "LeftPoint" : "RightPoint");
     } else {
         const int top = GetMaxBridgeIndex();
-        if (top == 4 || (top == 0 && FacesLeft())) target = BridgePoint("Point-N");
-        if (top == 2 || (top == 0 && !FacesLeft())) target = BridgePoint("Point-0");
+        if (top == 4 || (top == 0 && FacesLeft())) target = Find(Path::kThrowFromRightBank);
+        if (top == 2 || (top == 0 && !FacesLeft())) target = Find(Path::kThrowFromLeftBank);
     }
     if (target) bridgeBuildPoint->SetPosition(target->Position());
 }

@@ -31,7 +31,8 @@ constexpr float kPipeSpin = 50;
 /// Nobody stands on a tile in the river, so its prompt gives way to those of the heroes standing on it.
 constexpr int kTileOnBankPriority = 4;
 constexpr int kTileAfloatPriority = 3;
-constexpr const char* kLinkPoints = "Scene/Puzzles/Puzzle-1/Points/";
+constexpr const char* kWaterLinkPoint = "Scene/Puzzles/Puzzle-1/Points/LinkWaterPoint";
+constexpr const char* kLightLinkPoint = "Scene/Puzzles/Puzzle-1/Points/LinkLightPoint";
 
 SceneController& Story() {
     return SceneController::Get();
@@ -81,7 +82,7 @@ const CarriedItems kKyoItems{
     {.trigger = Item::kFaucetTube,
      .grip = {.bone = "left_hand", .offset = Vec3(0, 0.6f, 0), .initRotation = Vec3(0, 0, 30), .localZ = 0.1f},
      .pickUpSound = "FaucetPicked",
-     .putDownParent = std::string(kLooseItems) + "/Tube",
+     .putDownParent = "Scene/DynamicObjects/Items/Tube",
      .afterPickUp =
          [](Hero&, Object&) {
              OpenField(Zone::kTreeRoots, true);
@@ -273,7 +274,7 @@ void KYO_AnimationStateListener07::PlugInPipe(Object& pipe) {
     pipe.SetLocalZ(0);
     if (kyo.pipeState != KYO_Character07::kUnplugged) {
         const bool water = kyo.pipeState == KYO_Character07::kWaterLink;
-        pipe.SetPosition(Find(std::string(kLinkPoints) + (water ? "LinkWaterPoint" : "LinkLightPoint"))->Position());
+        pipe.SetPosition(Find(water ? kWaterLinkPoint : kLightLinkPoint)->Position());
         pipe.SetRotation(Vec3(0));
     }
     Reopen(Item::kPipe);

@@ -71,7 +71,10 @@ inline constexpr int kFarBank = 4;
 namespace Path {
 inline constexpr const char* kTile1 = "Scene/DynamicObjects/Items/Bridge-1";
 inline constexpr const char* kTile2 = "Scene/DynamicObjects/Items/Bridge-2";
-inline constexpr const char* kBridgePoints = "Scene/Puzzles/Puzzle-2/Points/BridgePoints";
+/// Where DD stands to throw a tile: moved about by him, and the two on the banks.
+inline constexpr const char* kBridgeBuildPoint = "Scene/Puzzles/Puzzle-2/Points/BridgePoints/Point";
+inline constexpr const char* kThrowFromLeftBank = "Scene/Puzzles/Puzzle-2/Points/BridgePoints/Point-0";
+inline constexpr const char* kThrowFromRightBank = "Scene/Puzzles/Puzzle-2/Points/BridgePoints/Point-N";
 }  // namespace Path
 
 }  // namespace Scene07

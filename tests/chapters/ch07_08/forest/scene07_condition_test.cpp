@@ -117,7 +117,7 @@ TEST_F(Chapter07Story, ATileThatCanGoIntoTheRiverIsThrownThereAndNotPutDown) {
     EXPECT_FALSE(Succeeds("DDPutDown2"));
     EXPECT_TRUE(Succeeds("BuildBridge"));
     EXPECT_TRUE(dd07->canBuildBridge);
-    EXPECT_EQ(Find(std::string(Path::kBridgePoints) + "/Point")->Position().x, -7);
+    EXPECT_EQ(Find(Path::kBridgeBuildPoint)->Position().x, -7);
 
     dd07->ani->flipX = true;
     EXPECT_TRUE(Succeeds("DDPutDown2")) << "facing the bank";

@@ -8,6 +8,9 @@
 #include "chapters/ch03/register.h"
 #include "chapters/ch04/register.h"
 #include "chapters/ch06/register.h"
+#include "chapters/ch07_08/forest/register.h"
+#include "chapters/ch07_08/river/register.h"
+#include "chapters/ch07_08/tent/register.h"
 #include "chapters/common/register.h"
 #include "core/menus/register.h"
 #include "core/register.h"
@@ -51,6 +54,9 @@ void RegisterGame() {
     RegisterLabAndFarm(types);
     RegisterGarbageMarsh(types);
     RegisterWhaleShip(types);
+    RegisterForest(types);
+    RegisterRiver(types);
+    RegisterTent(types);
     RegisterSlide(types);
     RegisterSound(types);
     RegisterInterface(types);

@@ -6,6 +6,7 @@
 #include "chapters/ch00_02/slide/register.h"
 #include "chapters/ch00_02/town/register.h"
 #include "chapters/ch06/register.h"
+#include "chapters/ch07_08/city/register.h"
 #include "chapters/common/register.h"
 #include "core/menus/register.h"
 #include "core/register.h"
@@ -47,6 +48,7 @@ void RegisterGame() {
     RegisterTown(types);
     RegisterShop(types);
     RegisterWhaleShip(types);
+    RegisterCity(types);
     RegisterSlide(types);
     RegisterSound(types);
     RegisterInterface(types);

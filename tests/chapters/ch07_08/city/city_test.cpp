@@ -1,6 +1,7 @@
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/ch07_08/city/listeners08.h"
+#include "chapters/ch07_08/city/sky_bridge.h"
 #include "chapters/stage.h"
 #include "heroes/follow_object.h"
 #include "interaction/interactive_field_test.h"
@@ -185,6 +186,37 @@ TEST_F(City08, AHeroLeftToTheStoryOrFollowingComesDownOnTheFloorAndTheJumpEndsHo
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GlassBridge, ItsPiecesRiseHalfASecondApartAndEachStopsLevelWithTheRooftops) {
+    TestWorld world;
+    world.Build(R"(
+- {use: camera}
+- name: GlassBridge
+  GlassBridgeTile: {tiles: [./Piece0, ./Piece1, ./Piece2], curve: {0: 0, 0.8: 1.04, 1: 1}, duration: 2}
+  ShakeCamera: {period: 30}
+  children:
+    - {name: Piece0, active: false, at: [0, -101.5], SkyBridgeListener: {}}
+    - {name: Piece1, active: false, at: [2, -101.5], SkyBridgeListener: {}}
+    - {name: Piece2, active: false, at: [4, -99], SkyBridgeListener: {}}
+)");
+    world.Run();
+    world.Get<GlassBridgeTile>("GlassBridge").Build(0);
+    const auto shown = [&](int i) { return Find(fmt::format("Piece{}", i))->IsActiveInScene(); };
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+    world.RunSeconds(0.55f);
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(2));
+    world.RunSeconds(0.5f);
+    EXPECT_TRUE(shown(2));
+
+    world.RunSeconds(2.1f);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Find(fmt::format("Piece{}", i))->Position().y, GlassBridgeTile::kTop);
 }
 
 }  // namespace

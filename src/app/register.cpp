@@ -7,6 +7,7 @@
 #include "chapters/ch00_02/town/register.h"
 #include "chapters/ch06/register.h"
 #include "chapters/ch07_08/city/register.h"
+#include "chapters/ch07_08/street/register.h"
 #include "chapters/common/register.h"
 #include "core/menus/register.h"
 #include "core/register.h"
@@ -49,6 +50,7 @@ void RegisterGame() {
     RegisterShop(types);
     RegisterWhaleShip(types);
     RegisterCity(types);
+    RegisterCityStreets(types);
     RegisterSlide(types);
     RegisterSound(types);
     RegisterInterface(types);

@@ -2,7 +2,9 @@
 
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/heroes08.h"
+#include "chapters/ch07_08/street/errands.h"
 #include "chapters/common/conditions.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "interaction/interactive_field_test.h"
 #include "interface/ui_controller.h"
@@ -10,6 +12,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/raycast.h"
+#include "platform/skeleton/bone_follower.h"
 #include "platform/skeleton/skeleton.h"
 
 using namespace City;
@@ -66,6 +69,21 @@ void SwitchConsoleOff() {
 
 Vec3 BoneSpot(const Skeleton& skeleton, const char* bone) {
     return skeleton.BoneInWorld(bone);
+}
+
+/// What the hero carries goes to the Asia boy, who takes it from his hand as it is.
+void HandToAsiaBoy(Hero& hero) {
+    const std::vector<Object*>& held = hero.tinyObject->Children();
+    if (held.empty()) return;
+    Object& item = *held.front();
+    if (const Ref<BoneFollower> follower = item.Get<BoneFollower>()) follower->Destroy();
+    item.SetParent(Find(kLooseItems));
+    hero.holdTinyObject = false;
+    if (const Ref<UI_ThrowController> button = UIController::Instance->throwCtrl) {
+        button->SetPickUp(hero.ID(), false);
+        button->Visible(false);
+    }
+    Actor<AsiaBoyAnimationStateListener>(Street::kAsiaBoy).GetObject(item);
 }
 
 }  // namespace
@@ -160,6 +178,8 @@ KYO_AnimationStateListener08::KYO_AnimationStateListener08() {
         {"S_Kyo_happy", SoundHere("KYO_laugh")},
         {"S_Kyo_jump", SoundHere("KYO_jump_sand")},
         {"A_Kyo_showicecream", [this] { TakeIceCream(); }},
+        {"A_Kyo_S08-S2_pad_show", [] { Actor<WhiteBoyConsoleAnimationStateListener>(Street::kWhiteBoy).GetBook(); }},
+        {"A_Kyo_S08-S2_object_hide", [this] { HandToAsiaBoy(*m_Cha); }},
     });
 }
 
@@ -289,6 +309,7 @@ DD_AnimationStateListener08::DD_AnimationStateListener08() {
     OnEvent({
         {"S_DD_S08-take_plane", SoundAttached("ToyPlaneBeTaked")},
         {"A_DD_Jet02", Plays(Block::kJet, "fly2")},
+        {"A_DD_S08-S2_object_hide", [this] { HandToAsiaBoy(*m_Cha); }},
         {"A_DD_pickup", [this] { kDDItems.PickUp(*m_Cha); }},
         {"A_DD_putdown", [this] { kDDItems.Throw(*m_Cha); }},
         {"S_DD_sit", SoundHere("DD_sitdwon")},

@@ -4,6 +4,8 @@
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/city_steps.h"
 #include "chapters/ch07_08/city/heroes08.h"
+#include "chapters/ch07_08/street/errands.h"
+#include "chapters/ch07_08/street/street_people.h"
 #include "chapters/common/conditions.h"
 #include "chapters/common/progress.h"
 #include "chapters/common/staging.h"
@@ -185,6 +187,18 @@ Status Scene08Condition::Tick() {
         case InteractBlackGirl: return Check(Stops(Street::kBlackGirl));
         case InteractFatWoman: return Check(Stops(Street::kFatWoman));
         case InteractAsiaBoy: return Check(Stops(Street::kAsiaBoy));
+        case NewsstandPlayAnimation:
+            return Do([] { Actor<NewsstandAnimationStateListener>(Street::kNewsstand).PlayNextAnimation(); });
+        case CheckInteractBlackGirl:
+            return Check(Actor<BlackGirlAnimationStateListener>(Street::kBlackGirl).hasInteracted);
+        case CheckInteractFatWoman:
+            return Check(Actor<FatWomanAnimationStateListener>(Street::kFatWoman).hasInteracted);
+        case InteractBlackBoy:
+        case InteractBlondeGril:
+            return When(Stops(condition == InteractBlackBoy ? Upper::kBlackBoy : Upper::kBlondeGirl), [] {
+                Actor<BlackBoyAnimationStateListener>(Upper::kBlackBoy).ChangeIdle();
+                Actor<BlondeGirlAnimationStateListener>(Upper::kBlondeGirl).ChangeIdle();
+            });
         case InteractMoppingBot: return Check(Uses(Block::kMoppingBot));
         case InteractElectricBoxCircuit:
             return When(Uses(Block::kCircuit, Who::Kyo) && SceneController::Get().curCharacter->isGrounded, [&] {
@@ -260,8 +274,8 @@ Status Scene08Condition::Tick() {
         case CheckIceCreamThaw:
         case SwitchElectricBoxCircuitComplete: return Status::Success;
 
-        // The waiter, the kitchen's card and console, the power machine, the people who talk back, the electric
-        // box and the floating stage are still to come.
+        // The waiter, the kitchen's card and console, the power machine, the little girl, Zacker, the mopping bot, the
+        // electric box and the floating stage are still to come.
         case CheckWaiterTalkState0:
         case CheckWaiterTalkState1:
         case CheckWaiterTalkState2:
@@ -272,10 +286,6 @@ Status Scene08Condition::Tick() {
         case LittleGirlStay:
         case RoleTalkToGirl:
         case GirlTalkToRole:
-        case NewsstandPlayAnimation:
-        case CheckInteractBlackGirl:
-        case InteractBlackBoy:
-        case InteractBlondeGril:
         case InteractZacker:
         case CheckZackerAngry:
         case CheckPowerMachineOff:
@@ -283,7 +293,6 @@ Status Scene08Condition::Tick() {
         case SwitchElectricBox:
         case ClimbStage4:
         case ClimbStage5:
-        case CheckInteractFatWoman:
         case UnLockZackerState:
         case CheckElectricBoxLinked: NotYetInTheCity(condition);
     }

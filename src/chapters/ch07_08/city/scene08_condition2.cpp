@@ -3,6 +3,7 @@
 #include "camera/camera_controller.h"
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/heroes08.h"
+#include "chapters/ch07_08/street/errands.h"
 #include "chapters/common/conditions.h"
 #include "chapters/common/riding.h"
 #include "chapters/common/staging.h"
@@ -52,6 +53,10 @@ void FlyIntoPark(KYO_Character08& kyo, DD_Character08& dd) {
     SeatIn(dd, kDDInJet);
 }
 
+WhiteBoyConsoleAnimationStateListener& WhiteBoy() {
+    return Actor<WhiteBoyConsoleAnimationStateListener>(Street::kWhiteBoy);
+}
+
 [[noreturn]] void NotYetInTheCity(Scene08Condition2::Condition condition) {
     ThrowFault("Scene08Condition2 {} needs a part of the city that is still to come", int(condition));
 }
@@ -81,6 +86,12 @@ Status Scene08Condition2::Tick() {
         case ActionEnterParkInit: return Do([&] { FlyIntoPark(kyo, dd); });
         case InteractElectricMeterSwitch: return Check(Uses(Block::kMeterSwitch, Who::Kyo));
         case CheckElevatorRemind: return Check(kyo.elevatorRemind);
+        case CheckNewsstandSelectBook:
+            return Check(!Actor<NewsstandAnimationStateListener>(Street::kNewsstand).selectBook.empty());
+        case CheckWhiteBoyLendBook: return Check(WhiteBoy().CheckLendBook());
+        case ActionWhiteBoyMove: return Do([] { WhiteBoy().PreMove(); });
+        case CheckAsiaBoyHasBook: return Check(Actor<AsiaBoyAnimationStateListener>(Street::kAsiaBoy).hasBook);
+        case CheckAsiaBoyHasIcecream: return Check(Actor<AsiaBoyAnimationStateListener>(Street::kAsiaBoy).hasIcecream);
         case ActionSubmitIcecream:
         case ActionSubmitBook: return Status::Success;
         case InteractAirblowerSwitch: return Check(Uses(Block::kBlowerSwitch, Who::DD));
@@ -100,7 +111,7 @@ Status Scene08Condition2::Tick() {
             });
         case TriggerWaiterHologram: return Check(FiresOnce(Upper::kWaiterHologram, Who::Kyo));
 
-        // The sky bridge's moving tiles, the power machine, the meter, the people of the street, the blower and the
+        // The sky bridge's moving tiles, the power machine, the meter, the blower and the
         // restaurant are still to come.
         case InteractSkyBridgeVerticalTile:
         case AniSkyBridgeVerticalTile2:
@@ -109,11 +120,6 @@ Status Scene08Condition2::Tick() {
         case AniSkyBridgeFallTile1:
         case ActionBackStreetFromElectricityRoomInit:
         case CheckElectricMeterSwitchOn:
-        case CheckNewsstandSelectBook:
-        case CheckWhiteBoyLendBook:
-        case ActionWhiteBoyMove:
-        case CheckAsiaBoyHasBook:
-        case CheckAsiaBoyHasIcecream:
         case ActionPushAirblower:
         case CheckHasInteractRestaurantCard:
         case CheckHasInteractRestaurantConsole:

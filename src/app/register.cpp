@@ -8,6 +8,7 @@
 #include "chapters/ch06/register.h"
 #include "chapters/ch07_08/city/register.h"
 #include "chapters/ch07_08/street/register.h"
+#include "chapters/ch07_08/upper/register.h"
 #include "chapters/common/register.h"
 #include "core/menus/register.h"
 #include "core/register.h"
@@ -51,6 +52,7 @@ void RegisterGame() {
     RegisterWhaleShip(types);
     RegisterCity(types);
     RegisterCityStreets(types);
+    RegisterUpperStreet(types);
     RegisterSlide(types);
     RegisterSound(types);
     RegisterInterface(types);

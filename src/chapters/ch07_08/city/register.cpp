@@ -2,6 +2,7 @@
 
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/ch07_08/city/listeners08.h"
+#include "chapters/ch07_08/city/props.h"
 #include "chapters/ch07_08/city/scene08_condition.h"
 #include "chapters/ch07_08/city/scene08_condition2.h"
 #include "chapters/ch07_08/city/sky_bridge.h"
@@ -11,5 +12,8 @@ void RegisterCity(Types& types) {
     types.Add<KYO_Character08, DD_Character08, KYO_AnimationStateListener08, DD_AnimationStateListener08>();
     types.Add<Scene08FollowObject, ChangeCharacter08, ClimbLadder8, CharacterJump08>();
     types.Add<SkyBridgeListener, GlassBridgeTile, BridgeConsoleAnimationStateListener, InSkyBridgeAreaForDD>();
+    types.Add<ToyPlane, SwingAnimationStateListener, TriggerStreetLamp, TrucktListener, DrinksmachineListener,
+              FlowerpotAnimationStateListener, EnterCity, FinalControllerScreenListener, FloatLight>();
+    types.Add<UpdateCameraLeftBorder, TriggerIceCreamThaw, TriggerUpslopeEnd, ElevatorRemindListener>();
     types.Add<SetLocatioinState08, CheckLocatioinState08, Scene08Condition, Scene08Condition2>();
 }

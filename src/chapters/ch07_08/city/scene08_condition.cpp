@@ -6,6 +6,8 @@
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/ch07_08/street/errands.h"
 #include "chapters/ch07_08/street/street_people.h"
+#include "chapters/ch07_08/upper/electricity_room.h"
+#include "chapters/ch07_08/upper/zacker.h"
 #include "chapters/common/conditions.h"
 #include "chapters/common/progress.h"
 #include "chapters/common/staging.h"
@@ -50,6 +52,14 @@ bool AsksToLetGo(const Hero& hero, std::initializer_list<int> items, bool mustBe
 void ShowBridgePrompt(bool show) {
     InteractiveEachOtherField& prompt = *InteractiveEachOtherField::Get();
     show ? prompt.EnableEachOther() : prompt.CloseHint();
+}
+
+PowerMachineAnimationStateListener& PowerMachine() {
+    return Actor<PowerMachineAnimationStateListener>(Upper::kLeftLever);
+}
+
+ZackerAnimationStateListener& Zacker() {
+    return Actor<ZackerAnimationStateListener>(Upper::kZacker);
 }
 
 /// A member whose people or props are not in the city yet: a tree that asks for it is wrong.
@@ -160,6 +170,15 @@ Status Scene08Condition::Tick() {
         case InteractPowerMachineLeft: return Check(Stops(Upper::kLeftLever));
         case InteractPowerMachineRight: return Check(Stops(Upper::kRightLever));
         case BackStreetFromElectricityRoom: return Check(Uses(Upper::kWayBack));
+        case CheckPowerMachineInterrupt: return Check(!PowerMachine().leftState || !PowerMachine().rightState);
+        case CheckPowerMachineOff: return Check(!PowerMachine().leftState && !PowerMachine().rightState);
+        case InteractZacker:
+            return When(Stops(Upper::kZacker, Who::Kyo), [] {
+                Zacker().lockState = true;
+                Zacker().ChangeIdle();
+            });
+        case CheckZackerAngry: return Check(Zacker().isAngry);
+        case UnLockZackerState: return Do([] { Zacker().lockState = false; });
         case JumpOffTheCliff: return When(FiresOnce(Upper::kCliff), [] { StoreCheckpoint(5); });
 
         case InitGarden: return Status::Success;
@@ -282,18 +301,13 @@ Status Scene08Condition::Tick() {
         case KYOPickKitchenCard:
         case CheckKYOPickKitchenCard:
         case InteractKitchenConsole:
-        case CheckPowerMachineInterrupt:
         case LittleGirlStay:
         case RoleTalkToGirl:
         case GirlTalkToRole:
-        case InteractZacker:
-        case CheckZackerAngry:
-        case CheckPowerMachineOff:
         case CheckMoppingBotHasMop:
         case SwitchElectricBox:
         case ClimbStage4:
         case ClimbStage5:
-        case UnLockZackerState:
         case CheckElectricBoxLinked: NotYetInTheCity(condition);
     }
     return Status::Failure;

@@ -3,13 +3,17 @@
 #include "camera/camera_controller.h"
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/heroes08.h"
+#include "chapters/ch07_08/city/listeners08.h"
 #include "chapters/ch07_08/street/errands.h"
+#include "chapters/ch07_08/upper/electricity_room.h"
 #include "chapters/common/conditions.h"
 #include "chapters/common/riding.h"
 #include "chapters/common/staging.h"
 #include "chapters/common/zones.h"
 #include "heroes/jamie_follow_controller.h"
 #include "interaction/interactive_each_other_field.h"
+#include "interface/ui_controller.h"
+#include "interface/ui_throw_controller.h"
 #include "platform/animation/clip_player.h"
 #include "platform/skeleton/animation_state.h"
 
@@ -53,6 +57,20 @@ void FlyIntoPark(KYO_Character08& kyo, DD_Character08& dd) {
     SeatIn(dd, kDDInJet);
 }
 
+/// Out of the electricity room: the high box stays behind, lying where it can be picked up again, and Jamie comes
+/// along once the power is off.
+void LeaveElectricityRoom(KYO_Character08& kyo) {
+    constexpr Vec3 kHighBoxDropped{394.117f, -107.1676f, 0};
+    if (SceneController::Get().CurCharacterID() == kKyo && kyo.CarriedTriggerID() == Upper::kHighBox) {
+        Object& box = *ItemOfTrigger(Upper::kHighBox);
+        KyoItems08().PutDown(kyo);
+        box.SetPosition(kHighBoxDropped);
+        PutAwayThrowButton(kyo);
+    }
+    const auto& machine = Actor<PowerMachineAnimationStateListener>(Upper::kLeftLever);
+    if (!machine.leftState && !machine.rightState) Actor<JamieFollowController>(kJamie).follow = true;
+}
+
 WhiteBoyConsoleAnimationStateListener& WhiteBoy() {
     return Actor<WhiteBoyConsoleAnimationStateListener>(Street::kWhiteBoy);
 }
@@ -85,6 +103,8 @@ Status Scene08Condition2::Tick() {
         case InteractTopElevator: return Check(Uses(Block::kTopElevator));
         case ActionEnterParkInit: return Do([&] { FlyIntoPark(kyo, dd); });
         case InteractElectricMeterSwitch: return Check(Uses(Block::kMeterSwitch, Who::Kyo));
+        case CheckElectricMeterSwitchOn: return Check(Actor<ElectricMeterSwitchListener>(Block::kMeterSwitch).isOn);
+        case ActionBackStreetFromElectricityRoomInit: return Do([&] { LeaveElectricityRoom(kyo); });
         case CheckElevatorRemind: return Check(kyo.elevatorRemind);
         case CheckNewsstandSelectBook:
             return Check(!Actor<NewsstandAnimationStateListener>(Street::kNewsstand).selectBook.empty());
@@ -111,15 +131,13 @@ Status Scene08Condition2::Tick() {
             });
         case TriggerWaiterHologram: return Check(FiresOnce(Upper::kWaiterHologram, Who::Kyo));
 
-        // The sky bridge's moving tiles, the power machine, the meter, the blower and the
+        // The sky bridge's moving tiles, the blower and the
         // restaurant are still to come.
         case InteractSkyBridgeVerticalTile:
         case AniSkyBridgeVerticalTile2:
         case InteractSkyBridgeHorizontalTile:
         case AniSkyBridgeHorizontalTile1:
         case AniSkyBridgeFallTile1:
-        case ActionBackStreetFromElectricityRoomInit:
-        case CheckElectricMeterSwitchOn:
         case ActionPushAirblower:
         case CheckHasInteractRestaurantCard:
         case CheckHasInteractRestaurantConsole:

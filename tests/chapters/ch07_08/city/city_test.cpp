@@ -2,8 +2,10 @@
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/ch07_08/city/listeners08.h"
 #include "chapters/ch07_08/city/sky_bridge.h"
+#include "chapters/ch07_08/upper/electricity_room.h"
 #include "chapters/stage.h"
 #include "heroes/follow_object.h"
+#include "heroes/jamie_follow_controller.h"
 #include "interaction/interactive_field_test.h"
 #include "platform/physics/rigid_body.h"
 
@@ -217,6 +219,76 @@ TEST(GlassBridge, ItsPiecesRiseHalfASecondApartAndEachStopsLevelWithTheRooftops)
 
     world.RunSeconds(2.1f);
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Find(fmt::format("Piece{}", i))->Position().y, GlassBridgeTile::kTop);
+}
+
+}  // namespace
+
+namespace {
+
+/// Kyo leaving the electricity room with the high box, beside the power machine and its levers.
+class LeavingTheElectricityRoom : public Stage {
+protected:
+    LeavingTheElectricityRoom() {
+        world.Define("rigs", "power_machine: {bones: {root: {}}, animations: {stay: {}}}");
+        SetUpStage(R"(
+- {use: kyo, at: [0, 0, -0.1], class: KYO_Character08, listener: KYO_AnimationStateListener08}
+- {use: dd, at: [-1.5, 0], class: DD_Character08, listener: DD_AnimationStateListener08}
+- {use: jamie, at: [-1, 3.3, -0.15], following: false}
+- {name: DynamicObjects, children: [{name: Points, children: [{use: jamie_target, at: [-1, 3.3, -0.15]}]}]}
+- {name: Scene, children: [{name: DynamicObjects, children: [{name: Items}]}]}
+- {name: Instances}
+- {name: Machine, SkeletonAnimation: {globalID: 8214, rig: power_machine, animation: stay}, PowerMachineAnimationStateListener: {}}
+- name: HighBox
+  layer: Item
+  at: [0.3, 0.3]
+  BoxShape: {size: [0.4, 0.4, 0.4]}
+  RigidBody: {}
+  children: [{name: Reach, SphereShape: {radius: 2, trigger: true}, SceneTrigger: {triggerID: 8211, initOpen: true}}]
+- {use: hotspot, field: 8211, at: [0.3, 0], kyoPoint: ~}
+)");
+        kyo->pickUpItemTriggerID = Upper::kHighBox;
+        EXPECT_TRUE(KyoItems08().PickUp(*kyo));
+    }
+
+    bool Asks(const std::string& node) {
+        const std::string mark = fmt::format("Held{}", ++m_Marks);
+        world.Build(fmt::format("- {{name: {}, active: false}}", mark));
+        Tell(fmt::format("{{succeed: {{sequence: [{}, {{activate: {}}}]}}}}", node, mark));
+        return Find(mark)->IsActiveInScene();
+    }
+
+    int m_Marks = 0;
+};
+
+TEST_F(LeavingTheElectricityRoom, TheHighBoxStaysBehindWhereItCanBePickedUpAgain) {
+    ASSERT_TRUE(kyo->holdTinyObject);
+    EXPECT_TRUE(Asks("{Scene08Condition2: ActionBackStreetFromElectricityRoomInit}"));
+    EXPECT_FALSE(kyo->holdTinyObject);
+    Object& box = *ItemOfTrigger(Upper::kHighBox);
+    EXPECT_EQ(box.Parent()->Name(), "Items");
+    EXPECT_FALSE(box.Get<RigidBody>()->kinematic);
+    EXPECT_FALSE(Story().GetInteractiveFieldByID(Upper::kHighBox)->hasTaken);
+    EXPECT_FALSE(Find("Jamie")->Get<JamieFollowController>()->follow) << "the power is still on";
+
+    EXPECT_EQ(Vec2(box.Position()), Vec2(394.117f, -107.1676f));
+
+    // Wherever it lies, Kyo can take it again.
+    box.SetPosition({0.3f, 0.3f, 0});
+    world.Run(3);
+    Story().interactiveID = Upper::kHighBox;
+    Joypad().Ebutton = true;
+    EXPECT_TRUE(Asks("{Scene08Condition: KYOPickUp2}"));
+}
+
+TEST_F(LeavingTheElectricityRoom, DDLeavesNothingBehindAndJamieComesAlongOnceThePowerIsOff) {
+    kyo->canControl = false;
+    dd->canControl = true;
+    Story().curCharacter = dd;
+    auto& machine = *Find("Machine")->Get<PowerMachineAnimationStateListener>();
+    machine.leftState = machine.rightState = false;
+    EXPECT_TRUE(Asks("{Scene08Condition2: ActionBackStreetFromElectricityRoomInit}"));
+    EXPECT_TRUE(kyo->holdTinyObject);
+    EXPECT_TRUE(Find("Jamie")->Get<JamieFollowController>()->follow);
 }
 
 }  // namespace

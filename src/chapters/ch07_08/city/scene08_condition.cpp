@@ -5,6 +5,8 @@
 #include "chapters/ch07_08/city/city_steps.h"
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/ch07_08/street/errands.h"
+#include "chapters/ch07_08/street/little_girl.h"
+#include "chapters/ch07_08/street/mopping_bot.h"
 #include "chapters/ch07_08/street/street_people.h"
 #include "chapters/ch07_08/upper/electricity_room.h"
 #include "chapters/ch07_08/upper/zacker.h"
@@ -56,6 +58,10 @@ void ShowBridgePrompt(bool show) {
 
 PowerMachineAnimationStateListener& PowerMachine() {
     return Actor<PowerMachineAnimationStateListener>(Upper::kLeftLever);
+}
+
+LittleGirlConsoleAnimationStateListener& Girl() {
+    return Actor<LittleGirlConsoleAnimationStateListener>(Street::kLittleGirl);
 }
 
 ZackerAnimationStateListener& Zacker() {
@@ -201,6 +207,9 @@ Status Scene08Condition::Tick() {
 
         case InteractHeadsetBoy: return Check(Stops(Street::kHeadsetBoy));
         case InteractLittleGirl: return Check(Stops(Street::kLittleGirl));
+        case LittleGirlStay: return Do([] { Girl().SetIdleLoopCount(100); });
+        case RoleTalkToGirl: return Do([] { Girl().RoleTalkToGirl(); });
+        case GirlTalkToRole: return Do([] { Girl().GirlTalkToRole(); });
         case InteractWhiteBoy: return Check(Stops(Street::kWhiteBoy));
         case InteractNewsstand: return Check(Stops(Street::kNewsstand));
         case InteractBlackGirl: return Check(Stops(Street::kBlackGirl));
@@ -219,6 +228,7 @@ Status Scene08Condition::Tick() {
                 Actor<BlondeGirlAnimationStateListener>(Upper::kBlondeGirl).ChangeIdle();
             });
         case InteractMoppingBot: return Check(Uses(Block::kMoppingBot));
+        case CheckMoppingBotHasMop: return Check(Actor<MoppingBotAnimationStateListener>(Block::kMoppingBot).hasMop);
         case InteractElectricBoxCircuit:
             return When(Uses(Block::kCircuit, Who::Kyo) && SceneController::Get().curCharacter->isGrounded, [&] {
                 IOSMoveController::Get()->SetMoving(false);
@@ -301,10 +311,6 @@ Status Scene08Condition::Tick() {
         case KYOPickKitchenCard:
         case CheckKYOPickKitchenCard:
         case InteractKitchenConsole:
-        case LittleGirlStay:
-        case RoleTalkToGirl:
-        case GirlTalkToRole:
-        case CheckMoppingBotHasMop:
         case SwitchElectricBox:
         case ClimbStage4:
         case ClimbStage5:

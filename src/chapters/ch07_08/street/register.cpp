@@ -1,6 +1,8 @@
 #include "chapters/ch07_08/street/register.h"
 
 #include "chapters/ch07_08/street/errands.h"
+#include "chapters/ch07_08/street/little_girl.h"
+#include "chapters/ch07_08/street/mopping_bot.h"
 #include "chapters/ch07_08/street/street_people.h"
 #include "platform/content/types.h"
 
@@ -10,4 +12,5 @@ void RegisterCityStreets(Types& types) {
               GreenRobotListener>();
     types.Add<NewsstandAnimationStateListener, WhiteBoyConsoleAnimationStateListener, AsiaBoyAnimationStateListener,
               AsiaRoomAnimationStateListener>();
+    types.Add<LittleGirlConsoleAnimationStateListener, MoppingBotAnimationStateListener, MopDrop>();
 }

@@ -1,5 +1,6 @@
 #include "chapters/ch07_08/street/errands.h"
 #include "chapters/ch07_08/city/heroes08.h"
+#include "chapters/ch07_08/street/little_girl.h"
 #include "chapters/stage.h"
 
 namespace {
@@ -105,6 +106,49 @@ TEST_F(Errand, ASecondThingThatIsNotTheBookIsOnlyAnotherIceCream) {
     EXPECT_TRUE(asiaBoy.hasIcecream);
     EXPECT_FALSE(asiaBoy.hasBook);
     EXPECT_TRUE(Find("ElevatorObstacle")->IsActiveInScene());
+}
+
+}  // namespace
+
+namespace {
+
+class LittleGirl : public Stage {
+protected:
+    LittleGirl() {
+        world.Define("rigs", "little_girl: {bones: {root: {}}, animations: {stay: {}, talk01: {}}}");
+        SetUpStage(R"(
+- {use: kyo, at: [0, 0, -0.1], class: KYO_Character08, listener: KYO_AnimationStateListener08}
+- {use: dd, at: [-1.5, 0], class: DD_Character08, listener: DD_AnimationStateListener08}
+- name: Girl
+  SkeletonAnimation: {globalID: 8107, rig: little_girl, animation: stay}
+  LittleGirlConsoleAnimationStateListener:
+    {roleLines: [80001, 80002], girlLines: [80003, 80004, 80005, 80001], idleState: [stay], idleWeight: [1],
+     talkState: [talk01], talkWeight: [1]}
+)");
+    }
+
+    LittleGirlConsoleAnimationStateListener& Girl() {
+        return world.Get<LittleGirlConsoleAnimationStateListener>("Girl");
+    }
+};
+
+TEST_F(LittleGirl, AfterHerLastLineSheGoesBackAndForthBetweenHerLastTwo) {
+    std::vector<int> said;
+    for (int i = 0; i < 7; ++i) {
+        said.push_back(Girl().girlLineIndex);
+        Girl().GirlTalkToRole();
+    }
+    EXPECT_THAT(said, testing::ElementsAre(0, 1, 2, 3, 2, 3, 2));
+}
+
+TEST_F(LittleGirl, TheTalkIsDoneWhenKyoHasSaidAllHisLines) {
+    constexpr int kTask = 8107;
+    Girl().RoleTalkToGirl();
+    EXPECT_FALSE(Story().GetTaskComplete(kTask));
+    Girl().RoleTalkToGirl();
+    EXPECT_TRUE(Story().GetTaskComplete(kTask));
+    Girl().RoleTalkToGirl();
+    EXPECT_EQ(Girl().roleLineIndex, 2);
 }
 
 }  // namespace

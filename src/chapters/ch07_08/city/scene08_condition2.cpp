@@ -4,6 +4,7 @@
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/ch07_08/city/listeners08.h"
+#include "chapters/ch07_08/city/sky_bridge_tiles.h"
 #include "chapters/ch07_08/street/errands.h"
 #include "chapters/ch07_08/upper/electricity_room.h"
 #include "chapters/common/conditions.h"
@@ -71,6 +72,12 @@ void LeaveElectricityRoom(KYO_Character08& kyo) {
     if (!machine.leftState && !machine.rightState) Actor<JamieFollowController>(kJamie).follow = true;
 }
 
+/// One of the sky bridge's moving tiles, by the word in its name.
+template <class T>
+T& Tile(const std::string& kind) {
+    return *Find("Scene/Puzzles/Puzzle-3-SkyBridge/SkyBridge" + kind + "Tile")->Get<T>();
+}
+
 WhiteBoyConsoleAnimationStateListener& WhiteBoy() {
     return Actor<WhiteBoyConsoleAnimationStateListener>(Street::kWhiteBoy);
 }
@@ -87,6 +94,13 @@ Status Scene08Condition2::Tick() {
 
     switch (condition) {
         using enum Condition;
+        case InteractSkyBridgeVerticalTile:
+            return When(Uses(Upper::kVerticalTile), [] { Tile<AniSkyBridgeVerticalTile>("Vertical").PreFall(); });
+        case AniSkyBridgeVerticalTile2: return Do([] { Tile<AniSkyBridgeVerticalTile>("Vertical").Fall(); });
+        case InteractSkyBridgeHorizontalTile:
+            return When(Uses(Upper::kHorizontalTile), [] { Tile<AniSkyBridgeHorizontalTile>("Horizontal").PreMove(); });
+        case AniSkyBridgeHorizontalTile1: return Do([] { Tile<AniSkyBridgeHorizontalTile>("Horizontal").Move(); });
+        case AniSkyBridgeFallTile1: return Do([] { Tile<AniSkyBridgeFallTile>("Fall").Fall(); });
         case InteractSkyBridgeFallTile:
             return When(Uses(Upper::kFallingTile), [] { InteractiveEachOtherField::Get()->EnableEachOther(); });
         case ActionSkyBridgeFallTileFall: return Status::Success;
@@ -131,13 +145,7 @@ Status Scene08Condition2::Tick() {
             });
         case TriggerWaiterHologram: return Check(FiresOnce(Upper::kWaiterHologram, Who::Kyo));
 
-        // The sky bridge's moving tiles, the blower and the
-        // restaurant are still to come.
-        case InteractSkyBridgeVerticalTile:
-        case AniSkyBridgeVerticalTile2:
-        case InteractSkyBridgeHorizontalTile:
-        case AniSkyBridgeHorizontalTile1:
-        case AniSkyBridgeFallTile1:
+        // The air blower and the restaurant are still to come.
         case ActionPushAirblower:
         case CheckHasInteractRestaurantCard:
         case CheckHasInteractRestaurantConsole:

@@ -2,12 +2,14 @@
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/ch07_08/city/listeners08.h"
 #include "chapters/ch07_08/city/sky_bridge.h"
+#include "chapters/ch07_08/city/sky_bridge_tiles.h"
 #include "chapters/ch07_08/upper/electricity_room.h"
 #include "chapters/stage.h"
 #include "heroes/follow_object.h"
 #include "heroes/jamie_follow_controller.h"
 #include "interaction/interactive_field_test.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/storage/prefs.h"
 
 using namespace City;
 
@@ -289,6 +291,49 @@ TEST_F(LeavingTheElectricityRoom, DDLeavesNothingBehindAndJamieComesAlongOnceThe
     EXPECT_TRUE(Asks("{Scene08Condition2: ActionBackStreetFromElectricityRoomInit}"));
     EXPECT_TRUE(kyo->holdTinyObject);
     EXPECT_TRUE(Find("Jamie")->Get<JamieFollowController>()->follow);
+}
+
+}  // namespace
+
+namespace {
+
+/// The last of the sky bridge's tiles, with both heroes on it.
+class FallingTile : public Stage {
+protected:
+    FallingTile() {
+        world.Define("rigs", "sky_tile: {bones: {root: {}}, animations: {stay: {}, off: {}}}");
+        world.Define("clips", "tile_falls: {length: 1, objects: {.: {y: {0: 0, 1: -4}}}}");
+        SetUpStage(R"(
+- {use: kyo, at: [0, 0, -0.1], class: KYO_Character08, listener: KYO_AnimationStateListener08}
+- {use: dd, at: [-1.5, 0], class: DD_Character08, listener: DD_AnimationStateListener08}
+- {name: Instances}
+- name: FallTile
+  ClipPlayer: {clip: tile_falls}
+  AniSkyBridgeFallTile: {border: ./Border}
+  children:
+    - {name: Tile, SkeletonAnimation: {globalID: 8400, rig: sky_tile, animation: stay}, AnimationStateListener: {}}
+    - {name: Border, active: false}
+)");
+        Use<Prefs>().SetInt(PrefKey::kSavePoint, 4);
+    }
+};
+
+TEST_F(FallingTile, CarriesBothHeroesDownAndLetsThemOffWhereTheyAreWithTheCheckpointStored) {
+    auto& tile = world.Get<AniSkyBridgeFallTile>("FallTile");
+    tile.Fall();
+    EXPECT_TRUE(kyo->specialState && dd->specialState);
+    EXPECT_TRUE(Find("FallTile/Border")->IsActiveInScene());
+    world.RunSeconds(1.2f);
+    const Vec3 kyoAt = kyo->Position();
+    EXPECT_NEAR(kyoAt.y, -4, 0.01);
+
+    tile.FallEnd();
+    EXPECT_EQ(kyo->Owner().Parent()->Name(), "Instances");
+    EXPECT_EQ(dd->Owner().Parent()->Name(), "Instances");
+    EXPECT_EQ(kyo->Position(), kyoAt);
+    EXPECT_FALSE(kyo->specialState || dd->specialState);
+    EXPECT_FALSE(Find("FallTile/Border")->IsActiveInScene());
+    EXPECT_EQ(Prefs().GetInt(PrefKey::kSavePoint), 5);
 }
 
 }  // namespace

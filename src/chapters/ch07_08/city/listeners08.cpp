@@ -2,6 +2,7 @@
 
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/heroes08.h"
+#include "chapters/ch07_08/city/hologram.h"
 #include "chapters/ch07_08/street/errands.h"
 #include "chapters/common/conditions.h"
 #include "chapters/common/staging.h"
@@ -241,6 +242,7 @@ void KYO_AnimationStateListener08::Land() {
 
 DD_AnimationStateListener08::DD_AnimationStateListener08() {
     OnAnimationStart({
+        {"DD_touchbird", [] { Actor<HologramControl>(Block::kBird).StartHologram(); }, SoundAttached("DDTouchBird")},
         {"DD_disappointed", SoundAttached("DD_Depressed")},
         {"DD_S08-S6_sad2",
          [] {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chapters/ch07_08/city/hologram.h"
 #include "heroes/weighted_idle.h"
 #include "platform/scene/clock.h"
 
@@ -19,6 +20,9 @@ constexpr int kPhaseOver = 100;
 }  // namespace
 
 ZackerAnimationStateListener::ZackerAnimationStateListener() {
+    OnAnimationStart({
+        {"angry", [this] { Sibling<HologramControl>()->StartHologram(); }},
+    });
     OnAnimationComplete({
         {{"angry", "talk_angry"}, ThenLoop("stay_angry")},
         {{"surprised", "depressed"}, [this] { Idle(); }},

@@ -1,5 +1,6 @@
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/heroes08.h"
+#include "chapters/ch07_08/city/hologram.h"
 #include "chapters/ch07_08/city/listeners08.h"
 #include "chapters/ch07_08/city/sky_bridge.h"
 #include "chapters/ch07_08/city/sky_bridge_tiles.h"
@@ -9,6 +10,7 @@
 #include "heroes/jamie_follow_controller.h"
 #include "interaction/interactive_field_test.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/drawable.h"
 #include "platform/storage/prefs.h"
 
 using namespace City;
@@ -334,6 +336,37 @@ TEST_F(FallingTile, CarriesBothHeroesDownAndLetsThemOffWhereTheyAreWithTheCheckp
     EXPECT_FALSE(kyo->specialState || dd->specialState);
     EXPECT_FALSE(Find("FallTile/Border")->IsActiveInScene());
     EXPECT_EQ(Prefs().GetInt(PrefKey::kSavePoint), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Hologram, NothingIsWrittenBeforeItStartsAndThenItFlickersInAndDissolvesAway) {
+    TestWorld world;
+    world.Build(R"(
+- {use: camera}
+- name: Figure
+  Sprite: {size: 1}
+  HologramControl:
+    {line1Alpha: 0, line1AlphaTo: 0.8, hologramDuration: [100, 100], normalDuration: [100, 100],
+     curve: [[0, 0], [1, 1]], meltCurve: [[0, 0], [2, 1]]}
+)");
+    auto& hologram = world.Get<HologramControl>("Figure");
+    const Material& look = Find("Figure")->Get<Drawable>()->material;
+    hologram.StartMelt(false);
+    world.RunSeconds(1);
+    EXPECT_EQ(look.GetFloat("_HologramLine1Alpha", -1), -1);
+    EXPECT_EQ(look.GetFloat("_Threshold", -1), -1);
+
+    hologram.StartHologram();
+    world.RunSeconds(0.5f);
+    EXPECT_NEAR(look.GetFloat("_HologramLine1Alpha"), 0.4f, 0.02f);
+    // The dissolve that was asked for first runs now, from whole.
+    EXPECT_NEAR(look.GetFloat("_Threshold"), 0.75f, 0.02f);
+    world.RunSeconds(0.7f);
+    EXPECT_FLOAT_EQ(look.GetFloat("_HologramLine1Alpha"), 0.8f);
+    ASSERT_TRUE(world.RunUntil([] { return !Find("Figure"); }, 2));
 }
 
 }  // namespace

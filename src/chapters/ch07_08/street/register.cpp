@@ -3,6 +3,7 @@
 #include "chapters/ch07_08/street/errands.h"
 #include "chapters/ch07_08/street/little_girl.h"
 #include "chapters/ch07_08/street/mopping_bot.h"
+#include "chapters/ch07_08/street/passers_by.h"
 #include "chapters/ch07_08/street/street_people.h"
 #include "platform/content/types.h"
 
@@ -13,4 +14,5 @@ void RegisterCityStreets(Types& types) {
     types.Add<NewsstandAnimationStateListener, WhiteBoyConsoleAnimationStateListener, AsiaBoyAnimationStateListener,
               AsiaRoomAnimationStateListener>();
     types.Add<LittleGirlConsoleAnimationStateListener, MoppingBotAnimationStateListener, MopDrop>();
+    types.Add<NpcOnStreetListener, GardenBirdListener>();
 }

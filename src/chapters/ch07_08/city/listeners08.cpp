@@ -213,6 +213,8 @@ void KYO_AnimationStateListener08::TakeIceCream() {
     m_Cha->pickUpItemTriggerID = Street::kIceCream;
     const Ref<Object> iceCream = ItemOfTrigger(Street::kIceCream);
     if (!iceCream) return;
+    // A new one, if the last melted away.
+    iceCream->SetActive(true);
     m_Cha->PickUp(*iceCream, kKyoHoldsIceCream);
     Audio::Play("IcecreamPickedUp", Position());
     if (const Ref<UI_ThrowController> button = UIController::Instance->throwCtrl) {

@@ -8,9 +8,12 @@
 #include "chapters/ch03/register.h"
 #include "chapters/ch04/register.h"
 #include "chapters/ch06/register.h"
+#include "chapters/ch07_08/city/register.h"
 #include "chapters/ch07_08/forest/register.h"
 #include "chapters/ch07_08/river/register.h"
+#include "chapters/ch07_08/street/register.h"
 #include "chapters/ch07_08/tent/register.h"
+#include "chapters/ch07_08/upper/register.h"
 #include "chapters/common/register.h"
 #include "core/menus/register.h"
 #include "core/register.h"
@@ -57,6 +60,9 @@ void RegisterGame() {
     RegisterForest(types);
     RegisterRiver(types);
     RegisterTent(types);
+    RegisterCity(types);
+    RegisterCityStreets(types);
+    RegisterUpperStreet(types);
     RegisterSlide(types);
     RegisterSound(types);
     RegisterInterface(types);

@@ -7,6 +7,7 @@
 
 #include "chapters/common/dd_character.h"
 #include "chapters/common/kyo_character.h"
+#include "heroes/follow_object.h"
 
 class DD_Character09;
 
@@ -65,3 +66,6 @@ private:
     void OnCreate() override;
     void LateStep() override;
 };
+
+/// The one who is not played follows the other, and waits while they are a storey apart.
+class Scene09FollowObject : public StoreyFollowObject<KYO_Character09, DD_Character09> {};

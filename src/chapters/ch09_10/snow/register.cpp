@@ -13,7 +13,7 @@
 
 void RegisterSnow(Types& types) {
     types.Add<KYO_Character09, KYO_AnimationStateListener09, DD_Character09, DD_AnimationStateListener09,
-              Jamie_AnimationStateListener09>();
+              Jamie_AnimationStateListener09, Scene09FollowObject>();
     types.Add<UISkiingJumpController, SkiingObstable>();
     types.Add<BonFire, LightAnimation, RemindFire, BurnerAnimationStateListener, GasBotAnimationStateListener,
               GasStandAnimationStateListener>();

@@ -14,6 +14,7 @@
 #include "chapters/ch07_08/street/register.h"
 #include "chapters/ch07_08/tent/register.h"
 #include "chapters/ch07_08/upper/register.h"
+#include "chapters/ch09_10/snow/register.h"
 #include "chapters/common/register.h"
 #include "core/menus/register.h"
 #include "core/register.h"
@@ -64,6 +65,7 @@ void RegisterGame() {
     RegisterCityStreets(types);
     RegisterUpperStreet(types);
     RegisterSlide(types);
+    RegisterSnow(types);
     RegisterSound(types);
     RegisterInterface(types);
 }

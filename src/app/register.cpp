@@ -6,6 +6,7 @@
 #include "chapters/ch00_02/slide/register.h"
 #include "chapters/ch00_02/town/register.h"
 #include "chapters/ch06/register.h"
+#include "chapters/ch09_10/finale/register.h"
 #include "chapters/common/register.h"
 #include "core/menus/register.h"
 #include "core/register.h"
@@ -48,6 +49,7 @@ void RegisterGame() {
     RegisterShop(types);
     RegisterWhaleShip(types);
     RegisterSlide(types);
+    RegisterFinale(types);
     RegisterSound(types);
     RegisterInterface(types);
 }

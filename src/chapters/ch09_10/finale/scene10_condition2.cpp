@@ -1,0 +1,119 @@
+#include "chapters/ch09_10/finale/scene10_condition2.h"
+
+#include "camera/screen_effects.h"
+#include "chapters/ch09_10/finale/finale_ids.h"
+#include "chapters/ch09_10/finale/finale_steps.h"
+#include "chapters/ch09_10/finale/heroes10.h"
+#include "chapters/common/staging.h"
+#include "core/scene_controller.h"
+#include "heroes/input_controller.h"
+#include "heroes/ios_move_controller.h"
+
+using namespace Finale;
+
+namespace {
+
+/// Jamie under control, and inside one of these.
+bool JamieFliesInto(std::initializer_list<int> zones) {
+    const SceneController& story = SceneController::Get();
+    return story.curCharacter->canControl && JamieIsCurrent() &&
+           std::ranges::any_of(zones, [](int zone) { return Holds(zone, Who::Jamie); });
+}
+
+}  // namespace
+
+Status Scene10Condition2::Tick() {
+    SceneController& story = SceneController::Get();
+
+    // clang-format off
+    switch (condition) {
+        using enum Condition;
+
+        // The warehouse and the storage room
+        case ActionDDHelpedDown: return Do(HelpedDown);
+        case InteractRoadRobot: return Check(Uses(Zone::kRoadRobot, {Who::Kyo}));
+        case KYOHugDD: return Check(Uses(Zone::kHugDD, {Who::Kyo}));
+        case InteractTricornRobot: return Check(Uses(Zone::kTricornRobot, {Who::Jamie}));
+        case InteractRectangularRobot: return Check(Uses(Zone::kRectangularRobot, {Who::Jamie}));
+        case InteractRobotArm: return Check(Uses(Zone::kMemoryCityArm, {Who::Jamie, Who::Kyo}));
+        case InteractConsole: return Check(Uses(Zone::kConsole, {Who::Jamie, Who::Kyo}));
+        case InteractMemoryLight: return Check(Uses(Zone::kMemoryLight, {Who::Jamie, Who::Kyo}));
+        case InteractMemoryMachine: return Check(Uses(Zone::kMemoryMachine, {Who::Jamie, Who::Kyo}));
+
+        // The memory city
+        case TriggerDialogRadioRobot: return Check(FiresAt(Zone::kRadioRobotTalk));
+        case TriggerDialogPassByBillboard: return Check(FiresAt(Zone::kBillboard));
+        case TriggerDialogDropScrew: return Check(HoldsAny(Zone::kScrewDrops, {Who::Jamie, Who::Kyo}) && KyoHolds(Item::kScrew));
+        case InteractInnocentroBot: return Check(Uses(Zone::kInnocentRobot, {Who::Jamie}));
+        case TriggerDialogSailorBot: return When(Holds(Zone::kSailorBotTalk, Who::Jamie), [&] { story.SetTriggerByID(Zone::kSailorBotTalk, false); });
+        case InteractSailorBot: return Check(Uses(Zone::kSailorBot, {Who::Jamie, Who::Kyo}));
+        case CameraBlur: return Do([] { CameraBlur::Get()->Process(); });
+
+        // Tommy's house and the yard
+        case TriggerDialogYard: return Check(FiresAt(Zone::kYardTalk, true));
+        case InteractDrawingBoard: return When(Uses(Zone::kDrawingBoard, {Who::Kyo, Who::Jamie}), [] { InputController::Get()->Ebutton = false; });
+        case InteractEngineer: return Check(Uses(Zone::kEngineer, {Who::Kyo, Who::Jamie}));
+        case InteractEngineerWithDesginPaper: return Check(Uses(Zone::kEngineerWithPaper, {Who::Kyo, Who::Jamie}));
+        case KYOGetHelmet: return Check(Uses(Zone::kHelmet, {Who::Kyo}));
+        case ActionBackTommyHouseInit: return Do(ClearGramophoneMusic);
+        // The cup and the airplane need nothing more of the player.
+        case HouseCupInteracted:
+        case AirplaneInteracted: return Status::Success;
+
+        // The factory and the ruins
+        case InteractBatterySwitch: return Check(Uses(Zone::kBatterySwitch, {Who::Kyo, Who::Jamie}));
+        case KYOPutTheButton: return Check(Uses(Zone::kKyosButton, {Who::Kyo}));
+        case JamiePutTheButton: return Check(Uses(Zone::kJamiesButton, {Who::Jamie}));
+        case InteractSafeBox: return Check(Uses(Zone::kSafe, {Who::Kyo, Who::Jamie}));
+        case InteractRuinsDD: return Check(Uses(Zone::kRuinsDD, {Who::Kyo}));
+
+        // The corridor, the laboratory and the ways back
+        case PreEnterCorridor: return Do(PrepareForCorridor);
+        case KYOEnterCorridorPostProcess: return Do(StartQuake);
+        case ActionCorridorDialogEnd: return Do(FadeCorridorDialog);
+        case InteractStorageRobot: return Check(Uses(Zone::kStorageRobot, {Who::Jamie}));
+        case InteractRobotArmSwitch: return Check(Uses(Zone::kRobotArmSwitch, {Who::Jamie}));
+        case InteractRobotArm2: return Check(Uses(Zone::kRobotArm, {Who::Jamie, Who::Kyo}));
+        // Back the first time only without Kyo in her arms.
+        case TriggerJamieBack1: return Check(JamieFliesInto({Zone::kFirstFlightBackA, Zone::kFirstFlightBackB, Zone::kFirstFlightBackC}) && !Kyo().pickedByJamie);
+        case TriggerJamieBack2: return Check(JamieFliesInto({Zone::kSecondFlightBack}));
+        case TriggerDialogEllitHuman: return Check(FiresAt(Zone::kBeforeElliot, true));
+        case InteractEllitHuman: return When(Uses(Zone::kElliot, {Who::Jamie, Who::Kyo}), [] { IOSMoveController::Get()->SetMoving(false); });
+        case ActionJamieDestoryHoldObject: return Status::Success;
+        case JumpToMainScene: GoToMainMenu(); return Status::Success;
+
+        // Not in the game yet: each needs a prop or person of the finale that is still to be made.
+        case TommyPreMoving:                  // Tommy
+        case CheckHasInteractDrawingBoard:
+        case SwitchTommyFollowState:
+        case CheckTommyHandOverKey:
+        case CheckEngineerHasGuided:          // the engineer
+        case CheckBatteryOn:                  // the battery and the buttons
+        case LockBattery:
+        case CheckBatteryLocked:
+        case CheckJamieSwitchOn:
+        case CheckKYOSwitchOn:
+        case CheckDDPartCleaned:              // the collector
+        case CheckDDFalling:                  // DD in the ruins
+        case AniFallToRuins:                  // the fall
+        case AniFallToRuinsEnd:
+        case EnterCorridorInit:               // the memory machine's printer
+        case KYOEnterCorridorInit:
+        case CheckJamieHasSelected:           // the choice panel and the pencil box
+        case CheckEnterCorridor:
+        case SelectYellowPecil:
+        case SelectOrangePecil:
+        case SelectBluePecil:
+        case CheckRobotArmOn:                 // the robot arm
+        case CheckTryBackWarehouse:
+        case CheckRobotArmReady:
+        case CheckHouseLockerOpened:          // the strong box
+        case CheckStrongBoxHasKey:
+        case CheckHelmetOnHead:               // the helmet
+        case CheckHasInteractShuttle:         // the shuttle
+        case ActionCapcleUp:                  // the capsule
+            ThrowFault("the finale's step {} is not in the game yet", int(condition));
+    }
+    // clang-format on
+    return Status::Failure;
+}

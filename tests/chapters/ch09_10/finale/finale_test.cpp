@@ -1,0 +1,267 @@
+#include "camera/camera_controller.h"
+#include "chapters/ch09_10/finale/heroes10.h"
+#include "chapters/ch09_10/finale/jamie10.h"
+#include "chapters/stage.h"
+#include "interface/dialogue_controller.h"
+#include "interface/dialogue_mgr.h"
+#include "interface/ui_change_character.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/prefs.h"
+
+namespace {
+
+/// Kyo, DD and the flying Jamie on a floor, with Jamie's target point, the switch button showing Jamie, and the hall
+/// whose lamps go out.
+class Finale : public Stage {
+protected:
+    void SetUp() override {
+        world.Define("texts", R"(
+100496: I can't carry you any further.
+100497: Let me rest my rotors a moment.)");
+        world.Define("sounds",
+                     "JamieFly: {file: hum_loop, clip: jamie_fly_loop}\n"
+                     "JamieFlyWithKYO: {file: hum_loop, clip: jamie_fly_kyo}\n");
+        SetUpStage(R"(
+- {use: kyo, at: [0, 0, -0.1], class: KYO_Character10, listener: KyoListener}
+- {use: dd, at: [-4, 0], class: DD_Character10, listener: DDListener}
+- name: Scene
+  children:
+    - {name: DynamicObjects, children: [{name: Points, children: [{name: JamieTarget, at: [3, 2, -0.15]}]}]}
+    - {name: StaticObjects, children: [{name: Lights, children: [{name: LightOut, active: false}]}]}
+- name: Jamie
+  at: [3, 2, -0.15]
+  layer: Jamie
+  SkeletonAnimation: {globalID: 20, rig: jamie, animation: jamie_flystay, loop: true}
+  AnimationStateListener: {}
+  CapsuleMover: {radius: 0.3, height: 1.5, center: [0, 0.75]}
+  Jamie_Character10: {speed: 4, smoothTime: 0.3, runDistance: 6, walkDistance: 1, loadFlyDuration: 1, loadFlyTime: 1}
+  children: [{use: body_volume, id: 20, trigger: 103, size: [0.6, 0.8, 1]}]
+- {name: Pad, at: [8, 0]}
+- {use: trigger, id: 10506, at: [3, 2], width: 2, height: 2}
+- {use: trigger, id: 10105, at: [0, 0], width: 2}
+- {use: trigger, id: 10101, at: [0, 0], width: 2}
+- {use: trigger, id: 10239, at: [3, 2], width: 2, height: 2}
+- name: Paper
+  at: [0, 0.5]
+  RigidBody: {kinematic: true}
+  children: [{use: trigger, id: 10315, width: 2}]
+)");
+        jamie = Jamie_Character10::Get();
+        Find("UI Root/UI/Head")->Get<UI_ChangeCharacter>()->exchangeJamie = true;
+        world.Run();
+    }
+
+    /// Whether the finale's node says yes just now.
+    bool Asks(const std::string& node, const std::string& condition) {
+        const std::string yes = fmt::format("Yes{}", ++m_Questions);
+        world.Build(
+            fmt::format("- {{name: {0}, active: false}}\n"
+                        "- {{name: Ask{0}, BehaviourTree: [{{{1}: {2}}}, {{activate: {0}}}]}}",
+                        yes, node, condition));
+        world.Run();
+        return Find(yes)->IsActive();
+    }
+
+    void Play(Character& hero) {
+        for (Character* other : {(Character*)kyo.Get(), (Character*)dd.Get(), (Character*)jamie.Get()}) {
+            other->canControl = false;
+        }
+        hero.canControl = true;
+        Story().curCharacter = hero;
+    }
+
+    Ref<Jamie_Character10> jamie;
+
+private:
+    int m_Questions = 0;
+};
+
+}  // namespace
+
+TEST_F(Finale, CarryingKyoSpendsJamiesEnergyUntilSheSinksToTheFloorAndIgnoresTaps) {
+    Play(*jamie);
+    jamie->PickKYO();
+    world.RunSeconds(0.5f);
+    EXPECT_NEAR(jamie->loadFlyTime, 0.5f, 0.02f);
+    jamie->MoveToPoint({6, 3, -0.15f});
+    EXPECT_EQ(Find("JamieTarget")->Position(), Vec3(6, 3, -0.15f)) << "with energy left a tap is obeyed";
+
+    world.RunSeconds(0.6f);
+    EXPECT_EQ(jamie->loadFlyTime, 0);
+    const Vec3 target = Find("JamieTarget")->Position();
+    jamie->MoveToPoint({-6, 4, -0.15f});
+    EXPECT_EQ(Find("JamieTarget")->Position(), target) << "with none it is not";
+
+    // She sinks, the camera loosening to keep her in view, and it is firm again once she is down.
+    CameraController& camera = *CameraController::Get();
+    EXPECT_TRUE(world.RunUntil([&] { return camera.damping < 0.5f; }));
+    EXPECT_TRUE(world.RunUntil([&] { return jamie->controller->IsGrounded(); }));
+    world.Run(2);
+    EXPECT_EQ(camera.damping, 0.8f);
+    EXPECT_LT(jamie->Position().y, 1.1f) << "Kyo, below her, stands on the floor";
+
+    jamie->LeaveKYO();
+    world.RunSeconds(0.5f);
+    EXPECT_NEAR(jamie->loadFlyTime, 0.5f, 0.02f) << "her arms empty, she charges again";
+    EXPECT_FALSE(kyo.As<KYO_Character10>()->pickedByJamie);
+}
+
+TEST_F(Finale, EachEmptyTankSaysTheOtherOfHerTwoLinesAndTheBarShowsOnlyForHer) {
+    world.Build(R"(
+- name: FlyTime
+  JamieFlyTime: {root: ./Bar, progressBar: ./Bar/Fill}
+  children: [{name: Bar, children: [{name: Fill, SpriteWidget: {}}]}]
+)");
+    DialogueMgr& talk = *DialogueMgr::Get();
+    std::vector<int> said;
+    Play(*jamie);
+    const auto newest = [&] { return talk.GetCurDialogue() ? talk.GetCurDialogue()->genID : 0; };
+    for (int tank = 0; tank < 3; ++tank) {
+        jamie->PickKYO();
+        jamie->loadFlyTime = 0.05f;
+        const int before = newest();
+        world.RunSeconds(0.3f);
+        if (newest() != before) said.push_back(talk.GetCurDialogue()->_contentID);
+        jamie->LeaveKYO();
+        world.RunSeconds(0.5f);
+        EXPECT_TRUE(Find("FlyTime/Bar")->IsActive()) << "still charging";
+    }
+    EXPECT_THAT(said, testing::ElementsAre(100496, 100497, 100496));
+
+    jamie->loadFlyTime = jamie->loadFlyDuration;
+    world.Run(2);
+    EXPECT_FALSE(Find("FlyTime/Bar")->IsActive()) << "full and empty-handed";
+    jamie->loadFlyTime = 0.2f;
+    Play(*kyo);
+    world.Run(2);
+    EXPECT_FALSE(Find("FlyTime/Bar")->IsActive()) << "someone else is played";
+}
+
+TEST_F(Finale, JamieArrivesAtANamedPlaceOnlyAfterSheHasSetOffForIt) {
+    jamie->fixedTarget = true;
+    Play(*jamie);
+    world.RunSeconds(1);
+    ASSERT_EQ(jamie->curState, Jamie_Character10::State::Idle);
+    const int frames = Tell("{Jamie10MoveTo: {positionName: Pad, checkFinalFlip: true, finalFlip: true}}");
+    EXPECT_GT(frames, 10);
+    EXPECT_NEAR(jamie->Position().x, 8, 1.01f);
+    EXPECT_TRUE(jamie->ani->flipX);
+}
+
+TEST_F(Finale, UsesWantTheRightHeroInAnOpenTrigger) {
+    struct Case {
+        const char* node;
+        const char* condition;
+        int pressed;
+        bool yes;
+    };
+    for (const auto& [node, condition, pressed, yes] : {
+             Case{"Scene10Condition2", "KYOHugDD", 10105, true},
+             Case{"Scene10Condition2", "KYOHugDD", -1, true},
+             Case{"Scene10Condition2", "KYOHugDD", 10506, false},
+             Case{"Scene10Condition", "BackStorgeRoomJamie", 10506, true},
+             Case{"Scene10Condition", "BackStorgeRoomHuman", 10506, false},
+         }) {
+        Joypad().Ebutton = true;
+        Story().interactiveID = pressed;
+        EXPECT_EQ(Asks(node, condition), yes) << condition << " with field " << pressed;
+    }
+    Joypad().Ebutton = false;
+}
+
+TEST_F(Finale, EveryWayIntoTheFinaleForgetsAnEarlierEndingsChoiceOfHumanJamie) {
+    world.Define("clips", "{helped_down: {length: 0.5, objects: {.: {y: [1, 0]}}}}");
+    world.Build(R"(
+- name: Puzzles
+  children: [{name: Puzzle-1, children: [{name: Animations, children: [{name: AniDDhelped, ClipPlayer: helped_down}]}]}]
+)");
+    world.Run();
+    Find("Puzzles")->SetParent(Find("Scene"));
+    for (const char* entry : {"StartInit", "LoadStorageRoomInit", "LoadTommyHouseInit", "LoadMemoryCityInit"}) {
+        Story().selectHuman = true;
+        EXPECT_TRUE(Asks("Scene10Condition", entry));
+        EXPECT_FALSE(Story().selectHuman) << entry;
+    }
+    // The opening carries all three down on its clip, and the story lets them go after it.
+    EXPECT_EQ(kyo->Owner().Parent()->Name(), "AniDDhelped");
+    EXPECT_EQ(jamie->Owner().Parent()->Name(), "AniDDhelped");
+    EXPECT_TRUE(Asks("Scene10Condition2", "ActionDDHelpedDown"));
+    EXPECT_FALSE(kyo->Owner().Parent());
+}
+
+TEST_F(Finale, JamieFliesBackAloneOnlyWhileSheIsPlayedAndHerArmsAreEmpty) {
+    Play(*kyo);
+    EXPECT_FALSE(Asks("Scene10Condition2", "TriggerJamieBack1")) << "Kyo is played";
+    Play(*jamie);
+    EXPECT_TRUE(Asks("Scene10Condition2", "TriggerJamieBack1"));
+    jamie->PickKYO();
+    EXPECT_FALSE(Asks("Scene10Condition2", "TriggerJamieBack1")) << "she carries Kyo";
+
+    // Letting him go puts him back among the heroes, the right way round, and lets the player switch again.
+    Story().canChangeCharacter = false;
+    kyo->Owner().SetParent(jamie->Owner());
+    EXPECT_TRUE(Asks("Scene10Condition", "LeaveKYO"));
+    EXPECT_FALSE(kyo.As<KYO_Character10>()->pickedByJamie);
+    EXPECT_FALSE(jamie->holdObject);
+    EXPECT_EQ(kyo->Owner().LocalScale(), Vec3(1, 1, -1));
+    EXPECT_TRUE(Story().canChangeCharacter);
+
+    // Asked again, with nobody in her arms, it changes nothing.
+    Story().canChangeCharacter = false;
+    EXPECT_TRUE(Asks("Scene10Condition", "LeaveKYO"));
+    EXPECT_FALSE(Story().canChangeCharacter);
+}
+
+TEST_F(Finale, ItemsAreForTheHeroPlayedAndThePaperOnlyWhileItLiesAsExpected) {
+    Joypad().Ebutton = true;
+    Story().interactiveID = 10315;
+    EXPECT_TRUE(Asks("Scene10Condition", "KYOPickUp3")) << "the paper is still fixed";
+    EXPECT_EQ(kyo->pickUpItemTriggerID, 10315);
+
+    world.Get<RigidBody>("Paper").kinematic = false;
+    Joypad().Ebutton = true;
+    EXPECT_FALSE(Asks("Scene10Condition", "KYOPickUp3"));
+
+    // Jamie over the paper does not reach for it while Kyo is played.
+    jamie->Owner().SetPosition({0, 0.6f, -0.15f});
+    jamie->StopFollow();
+    world.Run(2);
+    Joypad().Ebutton = true;
+    EXPECT_FALSE(Asks("Scene10Condition", "JamiePickUp"));
+    Play(*jamie);
+    Joypad().Ebutton = true;
+    EXPECT_TRUE(Asks("Scene10Condition", "JamiePickUp"));
+    EXPECT_EQ(jamie->pickUpItemTriggerID, 10315);
+    EXPECT_FALSE(jamie->canFollow);
+}
+
+TEST_F(Finale, TheWarehouseDoorFiresOnceAndTheWayBackDependsOnJamiesForm) {
+    EXPECT_TRUE(Asks("Scene10Condition", "EnterWarehouse"));
+    EXPECT_FALSE(Asks("Scene10Condition", "EnterWarehouse"));
+
+    world.Build("- {use: trigger, id: 10508, at: [0, 0], width: 2}");
+    world.Run();
+    for (const bool human : {false, true}) {
+        Story().selectHuman = human;
+        Joypad().Ebutton = true;
+        Story().interactiveID = 10508;
+        EXPECT_EQ(Asks("Scene10Condition", "BackWarehouseHuman"), human);
+        EXPECT_EQ(Asks("Scene10Condition", "CheckSelectHuman"), human);
+    }
+}
+
+TEST_F(Finale, TheEndOfTheGameUnlocksEveryChapterAndLeavesContinueWhereItWas) {
+    Prefs& prefs = Use<Prefs>();
+    for (const int before : {9, 12}) {
+        prefs.SetInt("CompleteScene", before);
+        prefs.SetInt("SavePoint", 7);
+        prefs.SetInt("SceneID", 10);
+        world.Build("- {name: End, BehaviourTree: [{Scene10Condition2: JumpToMainScene}]}");
+        world.Run();
+        EXPECT_EQ(prefs.GetInt("CompleteScene"), std::max(before, 10));
+        EXPECT_EQ(prefs.GetInt("SavePoint"), 7);
+        EXPECT_EQ(prefs.GetInt("SceneID"), 10);
+        EXPECT_EQ(Use<Scenes>().LastRequested(), "MainScene");
+    }
+}

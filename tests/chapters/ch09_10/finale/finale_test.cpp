@@ -21,7 +21,8 @@ protected:
 100497: Let me rest my rotors a moment.)");
         world.Define("sounds",
                      "JamieFly: {file: hum_loop, clip: jamie_fly_loop}\n"
-                     "JamieFlyWithKYO: {file: hum_loop, clip: jamie_fly_kyo}\n");
+                     "JamieFlyWithKYO: {file: hum_loop, clip: jamie_fly_kyo}\n"
+                     "JamieCatchKYO: {file: hum_loop, clip: jamie_catch}\n");
         SetUpStage(R"(
 - {use: kyo, at: [0, 0, -0.1], class: KYO_Character10, listener: KyoListener}
 - {use: dd, at: [-4, 0], class: DD_Character10, listener: DDListener}
@@ -33,10 +34,11 @@ protected:
   at: [3, 2, -0.15]
   layer: Jamie
   SkeletonAnimation: {globalID: 20, rig: jamie, animation: jamie_flystay, loop: true}
-  AnimationStateListener: {}
+  Jamie_AnimationStateListener10: {}
   CapsuleMover: {radius: 0.3, height: 1.5, center: [0, 0.75]}
-  Jamie_Character10: {speed: 4, smoothTime: 0.3, runDistance: 6, walkDistance: 1, loadFlyDuration: 1, loadFlyTime: 1}
-  children: [{use: body_volume, id: 20, trigger: 103, size: [0.6, 0.8, 1]}]
+  Jamie_Character10: {tinyObject: ./tinyObject, speed: 4, smoothTime: 0.3, runDistance: 6, walkDistance: 1, loadFlyDuration: 1, loadFlyTime: 1}
+  children: [{use: body_volume, id: 20, trigger: 103, size: [0.6, 0.8, 1]}, {name: tinyObject}]
+- {name: Instances}
 - {name: Pad, at: [8, 0]}
 - {use: trigger, id: 10506, at: [3, 2], width: 2, height: 2}
 - {use: trigger, id: 10105, at: [0, 0], width: 2}
@@ -187,7 +189,7 @@ TEST_F(Finale, EveryWayIntoTheFinaleForgetsAnEarlierEndingsChoiceOfHumanJamie) {
     EXPECT_EQ(kyo->Owner().Parent()->Name(), "AniDDhelped");
     EXPECT_EQ(jamie->Owner().Parent()->Name(), "AniDDhelped");
     EXPECT_TRUE(Asks("Scene10Condition2", "ActionDDHelpedDown"));
-    EXPECT_FALSE(kyo->Owner().Parent());
+    EXPECT_EQ(kyo->Owner().Parent()->Name(), "Instances");
 }
 
 TEST_F(Finale, JamieFliesBackAloneOnlyWhileSheIsPlayedAndHerArmsAreEmpty) {
@@ -264,4 +266,58 @@ TEST_F(Finale, TheEndOfTheGameUnlocksEveryChapterAndLeavesContinueWhereItWas) {
         EXPECT_EQ(prefs.GetInt("SceneID"), 10);
         EXPECT_EQ(Use<Scenes>().LastRequested(), "MainScene");
     }
+}
+
+TEST_F(Finale, TheSwitchGoesFromKyoToJamieOrHumanJamieAndAlwaysBackToKyo) {
+    world.Build(R"(
+- name: Human
+  at: [5, 0]
+  layer: Jamie
+  SkeletonAnimation: {globalID: 30, rig: jamie, animation: jamie_flystay}
+  AnimationStateListener: {}
+  CapsuleMover: {radius: 0.3, height: 1.5, center: [0, 0.75]}
+  Character: {}
+)");
+    world.Run();
+    Story().canChangeCharacter = true;
+    Character& human = *Story().GetCharacterByID(30);
+
+    Tell("{ChangeCharacter10: {}}");
+    EXPECT_EQ(Story().CurCharacterID(), 20);
+    EXPECT_TRUE(jamie->canControl && jamie->fixedTarget && jamie->canFollow) << "after her greeting";
+    Tell("{ChangeCharacter10: {}}");
+    EXPECT_EQ(Story().CurCharacterID(), 1);
+    EXPECT_FALSE(jamie->fixedTarget);
+
+    // Her human form takes over at once, with nothing to wait for.
+    Story().selectHuman = true;
+    EXPECT_LE(Tell("{ChangeCharacter10: {}}"), 1);
+    EXPECT_EQ(Story().CurCharacterID(), 30);
+    EXPECT_TRUE(human.canControl);
+    EXPECT_FALSE(kyo->canControl);
+    Tell("{ChangeCharacter10: {}}");
+    EXPECT_EQ(Story().CurCharacterID(), 1);
+    EXPECT_TRUE(kyo->canControl);
+}
+
+TEST_F(Finale, JamieCarriesKyoUnderHerAndPutsHimDownWhereSheSits) {
+    auto& kyo10 = *kyo.As<KYO_Character10>();
+    // The story holds her animation while she swoops.
+    jamie->dontChangeState = true;
+    jamie->aniStateListener->ForceChangeToState("jamie_up");
+    ASSERT_TRUE(world.RunUntil([&] { return kyo10.pickedByJamie; }));
+    EXPECT_EQ(kyo->Owner().Parent()->Name(), "tinyObject");
+    EXPECT_TRUE(jamie->CarriesKyo());
+
+    // Carried, he neither falls nor chooses an animation of his own.
+    const std::string showing = kyo->aniStateListener->curState;
+    world.RunSeconds(0.5f);
+    EXPECT_NEAR(kyo->Position().y, jamie->Position().y - 1, 0.3f) << "he hangs below her";
+    EXPECT_EQ(kyo->aniStateListener->curState, showing);
+
+    jamie->aniStateListener->ForceChangeToState("jamie_sit");
+    ASSERT_TRUE(world.RunUntil([&] { return !kyo10.pickedByJamie; }));
+    EXPECT_EQ(kyo->Owner().Parent()->Name(), "Instances");
+    EXPECT_FALSE(jamie->holdObject);
+    EXPECT_TRUE(world.RunUntil([&] { return kyo->isGrounded && kyo->Position().y < 0.05f; }));
 }

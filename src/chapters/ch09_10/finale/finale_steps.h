@@ -67,10 +67,18 @@ bool IsDesignPaperPicked();
 void BringEngineerForPaper();
 /// Whether the player asks Jamie, under control, to pick something up. If so it is noted for her listener.
 bool JamieReachesForItem();
+/// Whether the player asks Kyo to pick something up. If so it is noted for his listener; the litter-bin robot comes
+/// after him at once for the screw.
+bool KyoReachesForItem();
 bool JamieMayDiscard();
 void ResumeInHouse();
 void GoIntoMemoryCity();
 void ResumeInMemoryCity();
+
+// factory_steps.cpp
+
+/// Kyo and the fallen DD slide down the slope into the ruins on Kyo's sleigh, the camera close behind.
+void SlideIntoRuins();
 
 // laboratory_steps.cpp
 

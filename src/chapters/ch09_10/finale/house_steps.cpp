@@ -4,8 +4,11 @@
 #include "camera/screen_effects.h"
 #include "chapters/ch09_10/finale/finale_ids.h"
 #include "chapters/ch09_10/finale/finale_steps.h"
+#include "chapters/ch09_10/finale/heroes10.h"
 #include "chapters/ch09_10/finale/jamie10.h"
+#include "chapters/ch09_10/finale/memory_city_people.h"
 #include "chapters/common/progress.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/input_controller.h"
 #include "interaction/scene_trigger.h"
@@ -41,6 +44,31 @@ bool IsDesignPaperPicked() {
 void BringEngineerForPaper() {
     if (DesignPaper().Parent()->Name() != "tinyObject") return;
     Find("Scene/Puzzles/Puzzle-4/Interactions")->Child("Engineer")->SetActive(true);
+}
+
+bool KyoReachesForItem() {
+    if (!Pressed() || !KyoReady()) return false;
+    const auto reaches = [](int item) { return Uses(item, {Who::Kyo}); };
+    int item = 0;
+    if (reaches(Item::kBoxKey)) {
+        item = Item::kBoxKey;
+    } else if (reaches(Item::kDesignPaper) && !IsPaperFixed()) {
+        item = Item::kDesignPaper;
+    } else if (reaches(Item::kScrew)) {
+        item = Item::kScrew;
+        GarbageListener& robot = *SceneController::Get()
+                                      .GetSkeletonAnimationByID(Cast::kLitterBinRobot)
+                                      ->Owner()
+                                      .GetInParents<GarbageListener>();
+        robot.SetFollowTarget(&Kyo().Owner());
+        robot.suckItem = false;
+    } else if (reaches(Item::kStick)) {
+        item = Item::kStick;
+    } else {
+        return false;
+    }
+    Kyo().pickUpItemTriggerID = item;
+    return true;
 }
 
 bool JamieReachesForItem() {

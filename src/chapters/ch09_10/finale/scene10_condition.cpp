@@ -7,12 +7,15 @@
 #include "chapters/ch09_10/finale/finale_steps.h"
 #include "chapters/ch09_10/finale/heroes10.h"
 #include "chapters/ch09_10/finale/jamie10.h"
+#include "chapters/ch09_10/finale/memory_city_people.h"
+#include "chapters/ch09_10/finale/props10.h"
 #include "chapters/common/progress.h"
 #include "chapters/common/staging.h"
 #include "chapters/common/zones.h"
 #include "core/scene_controller.h"
 #include "heroes/input_controller.h"
 #include "interaction/scene_trigger.h"
+#include "platform/audio/audio.h"
 
 using namespace Finale;
 
@@ -29,6 +32,17 @@ bool KyoReachesFor(int item) {
     if (!KyoReady() || !Uses(item, {Who::Kyo})) return false;
     Kyo().pickUpItemTriggerID = item;
     return true;
+}
+
+bool GramophonePlays() {
+    return Actor<GramophoneAnimationStateListener>(Cast::kGramophone).playing;
+}
+
+/// Jamie stops the waiter for a word: he idles until their talk is over.
+void HoldWaiter() {
+    WaiterListener& waiter = Actor<WaiterListener>(Cast::kWaiter);
+    waiter.locked = true;
+    waiter.ChangeToState(waiter.RandomIdleState(), 0, true);
 }
 
 void FollowWithoutHeight() {
@@ -53,6 +67,7 @@ Status Scene10Condition::Tick() {
         case OnTheDownField: return Check(input.y < 0 && ChooseLadder(false));
 
         // Kyo's hands. DD carries nothing in the finale.
+        case KYOPickUp: return Check(KyoReachesForItem());
         case KYOPickUp2: return Check(KyoReachesFor(Item::kDDPart));
         case KYOPickUp3: return Check(!Kyo().holdTinyObject && IsPaperFixed() && KyoReachesFor(Item::kDesignPaper));
         case KYOPutDown: return Check(input.Tbutton && KyoReady() && KyoHolds(Item::kDDPart));
@@ -119,6 +134,10 @@ Status Scene10Condition::Tick() {
         case InteractRadioRobot: return Check(Touches(Zone::kRadioRobot, {Who::Kyo, Who::Jamie}));
         case InteractGarbage: return Check(Uses(Zone::kLitterBinRobot, {Who::Kyo, Who::Jamie}));
         case KYOHoldScrew: return Check(KyoHolds(Item::kScrew));
+        case InteractGarbageGirl: return When(Uses(Zone::kGarbageGirl, {Who::Kyo, Who::Jamie}), [] { Actor<GarbageGirlListener>(Cast::kGarbageGirl).SetIdleLoopCount(100, true); });
+        case InteractWaiter: return When(Touches(Zone::kWaiter, {Who::Kyo, Who::Jamie}), HoldWaiter);
+        case CheckGramophonePlaying: return Check(GramophonePlays());
+        case EnterTommyUpstairInit: return Do([] { if (GramophonePlays()) Audio::Play("BGM_PhonoPlayFilter"); });
         case InteractZackChef: return Check(Touches(Zone::kCookAndZack, {Who::Kyo, Who::Jamie}));
         case KYOFalling: return Check(Holds(Zone::kKyoFalls, Who::Kyo));
         case EnterYard: return When(FiresAt(Zone::kYardEntry), [] { StoreCheckpoint(Checkpoint::kYard); });
@@ -127,6 +146,7 @@ Status Scene10Condition::Tick() {
         case CollectorTrigger: return When(HoldsAny(Zone::kBeforeCollector, {Who::Kyo, Who::Jamie}), [&] { story.GetTriggerByID(Zone::kBeforeCollector)->Owner().SetActive(false); });
         case InteractCollector: return Check(Uses(Zone::kCollector, {Who::Kyo, Who::Jamie}));
         case InteractDDPartCase: return Check(Uses(Zone::kDDPartCase, {Who::Kyo, Who::Jamie}));
+        case EnterRuinsInit: return Do(SlideIntoRuins);
         case KYOHoldDDPard: return Check(KyoHolds(Item::kDDPart));
 
         // The corridor and the laboratory
@@ -153,17 +173,11 @@ Status Scene10Condition::Tick() {
         case BackDD: return Status::Success;
 
         // Not in the game yet: each needs a prop or person of the finale that is still to be made.
-        case KYOPickUp:                  // the litter-bin robot
         case CheckTommyFollow:           // Tommy
-        case CheckGramophonePlaying:     // the gramophone
-        case EnterTommyUpstairInit:
-        case InteractGarbageGirl:        // the garbage girl
-        case InteractWaiter:             // the waiter
         case CheckHasInteractGramophone: // Tommy
         case InteractShuttle:            // the shuttles
         case EnterFactoryInit:
         case LoadFactoryInit:            // the helmet
-        case EnterRuinsInit:             // DD in the ruins
         case LoadCorridorInit:           // the memory machine's printer and the choice panel
         case CorridorPostprocessing:     // the film set
         case EnterLaboratory:

@@ -4,6 +4,8 @@
 #include "chapters/ch09_10/finale/finale_ids.h"
 #include "chapters/ch09_10/finale/finale_steps.h"
 #include "chapters/ch09_10/finale/heroes10.h"
+#include "chapters/ch09_10/finale/memory_city_people.h"
+#include "chapters/ch09_10/finale/props10.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/input_controller.h"
@@ -55,6 +57,8 @@ Status Scene10Condition2::Tick() {
         case InteractEngineer: return Check(Uses(Zone::kEngineer, {Who::Kyo, Who::Jamie}));
         case InteractEngineerWithDesginPaper: return Check(Uses(Zone::kEngineerWithPaper, {Who::Kyo, Who::Jamie}));
         case KYOGetHelmet: return Check(Uses(Zone::kHelmet, {Who::Kyo}));
+        case CheckHouseLockerOpened: return Check(Actor<HouseLockerListener>(Cast::kStrongBox).opened);
+        case CheckHelmetOnHead: return Check(KYOHelmet::OfField()->isOnHead);
         case ActionBackTommyHouseInit: return Do(ClearGramophoneMusic);
         // The cup and the airplane need nothing more of the player.
         case HouseCupInteracted:
@@ -65,6 +69,8 @@ Status Scene10Condition2::Tick() {
         case KYOPutTheButton: return Check(Uses(Zone::kKyosButton, {Who::Kyo}));
         case JamiePutTheButton: return Check(Uses(Zone::kJamiesButton, {Who::Jamie}));
         case InteractSafeBox: return Check(Uses(Zone::kSafe, {Who::Kyo, Who::Jamie}));
+        case CheckDDPartCleaned: return Check(Actor<CollectorListener>(Cast::kCollector).ddPartCleaned);
+        case CheckDDFalling: return Check(Actor<RuinsDD>(Cast::kRuinsDD).falling);
         case InteractRuinsDD: return Check(Uses(Zone::kRuinsDD, {Who::Kyo}));
 
         // The corridor, the laboratory and the ways back
@@ -93,8 +99,6 @@ Status Scene10Condition2::Tick() {
         case CheckBatteryLocked:
         case CheckJamieSwitchOn:
         case CheckKYOSwitchOn:
-        case CheckDDPartCleaned:              // the collector
-        case CheckDDFalling:                  // DD in the ruins
         case AniFallToRuins:                  // the fall
         case AniFallToRuinsEnd:
         case EnterCorridorInit:               // the memory machine's printer
@@ -107,9 +111,7 @@ Status Scene10Condition2::Tick() {
         case CheckRobotArmOn:                 // the robot arm
         case CheckTryBackWarehouse:
         case CheckRobotArmReady:
-        case CheckHouseLockerOpened:          // the strong box
-        case CheckStrongBoxHasKey:
-        case CheckHelmetOnHead:               // the helmet
+        case CheckStrongBoxHasKey:            // the tool box
         case CheckHasInteractShuttle:         // the shuttle
         case ActionCapcleUp:                  // the capsule
             ThrowFault("the finale's step {} is not in the game yet", int(condition));

@@ -1,6 +1,7 @@
 #include "camera/camera_controller.h"
 #include "chapters/ch09_10/finale/heroes10.h"
 #include "chapters/ch09_10/finale/jamie10.h"
+#include "chapters/ch09_10/finale/memory_city_people.h"
 #include "chapters/stage.h"
 #include "interface/dialogue_controller.h"
 #include "interface/dialogue_mgr.h"
@@ -24,8 +25,8 @@ protected:
                      "JamieFlyWithKYO: {file: hum_loop, clip: jamie_fly_kyo}\n"
                      "JamieCatchKYO: {file: hum_loop, clip: jamie_catch}\n");
         SetUpStage(R"(
-- {use: kyo, at: [0, 0, -0.1], class: KYO_Character10, listener: KyoListener}
-- {use: dd, at: [-4, 0], class: DD_Character10, listener: DDListener}
+- {use: kyo, at: [0, 0, -0.1], class: KYO_Character10, listener: KYO_AnimationStateListener10}
+- {use: dd, at: [-4, 0], class: DD_Character10, listener: DD_AnimationStateListener10}
 - name: Scene
   children:
     - {name: DynamicObjects, children: [{name: Points, children: [{name: JamieTarget, at: [3, 2, -0.15]}]}]}
@@ -320,4 +321,70 @@ TEST_F(Finale, JamieCarriesKyoUnderHerAndPutsHimDownWhereSheSits) {
     EXPECT_EQ(kyo->Owner().Parent()->Name(), "Instances");
     EXPECT_FALSE(jamie->holdObject);
     EXPECT_TRUE(world.RunUntil([&] { return kyo->isGrounded && kyo->Position().y < 0.05f; }));
+}
+
+TEST_F(Finale, TheLitterBinRobotFollowsKyoForTheScrewAndSwallowsItWhenHeThrowsItDown) {
+    world.Define("rigs",
+                 "litter_bin: {animations: {litterbin_stay: {}, litterbin_walk: {}, lajiche_open: {length: 0.3}}}");
+    world.Define("sounds", "GarbageWalk: {file: hum_loop, loop: true}\nGarbageSuck: {file: hum_loop}\n");
+    world.Define("texts", "102032: Mine again!");
+    world.Build(R"(
+- name: Robot
+  at: [6, 0]
+  layer: Item
+  SkeletonAnimation: {globalID: 10215, rig: litter_bin, animation: litterbin_stay, loop: true}
+  CapsuleMover: {radius: 0.3, height: 0.8, center: [0, 0.4]}
+  GarbageListener: {speed: 3, gravity: 30, screw: Screw}
+- name: Screw
+  at: [0.3, 0.3, -0.1]
+  RigidBody: {kinematic: true}
+  BoxShape: {size: [0.2, 0.2, 0.2]}
+  children:
+    - {use: trigger, id: 10214, width: 2}
+    - {name: Intro_10214}
+- name: Scene
+  children: [{name: DynamicObjects, children: [{name: Items}]}]
+)");
+    world.Run();
+    Joypad().Ebutton = true;
+    ASSERT_TRUE(Asks("Scene10Condition", "KYOPickUp"));
+    // The story holds his animation while he stoops and throws.
+    kyo->dontChangeState = true;
+    kyo->aniStateListener->ForceChangeToState("KYO_pickup");
+    ASSERT_TRUE(world.RunUntil([&] { return kyo->holdTinyObject; }));
+    EXPECT_EQ(Find("Screw")->Parent()->Name(), "tinyObject");
+
+    // It keeps close behind the one who has the screw.
+    EXPECT_TRUE(world.RunUntil([&] { return world.Get<GarbageListener>("Robot").curState == "litterbin_walk"; }));
+    world.RunSeconds(2);
+    EXPECT_NEAR(Find("Robot")->Position().x - kyo->Position().x, 2, 0.2f);
+
+    kyo->ani->flipX = true;
+    kyo->aniStateListener->ForceChangeToState("KYO_throw");
+    ASSERT_TRUE(world.RunUntil([&] { return !kyo->holdTinyObject; }));
+    world.RunSeconds(0.3f);
+    EXPECT_LT(Find("Screw")->Position().x, kyo->Position().x) << "thrown the way he faces";
+    EXPECT_TRUE(world.RunUntil([&] { return world.Get<GarbageListener>("Robot").curState == "lajiche_open"; }));
+    EXPECT_FALSE(Find("Screw/Intro_10214")->IsActive());
+}
+
+TEST_F(Finale, AWordOnTheWayIsSaidOnceAndKyosBodyMovesAsOneAgainAfterIt) {
+    world.Define("texts", "104001: What was that noise?");
+    world.Build(R"(
+- name: Remark
+  at: [2, 0]
+  BoxShape: {size: [1, 3, 12], center: [0, 1.5], trigger: true}
+  TriggerDialog10: {textId: 104001, targetId: 1, ani: KYO_talk1}
+)");
+    world.Run();
+    Walk(1, 1.2f);
+    EXPECT_TRUE(kyo->splitBody);
+    EXPECT_EQ(kyo->aniStateListener->curState, "KYO_talk1");
+    // His listener turns him to an idle as the talk completes; the remark still knows which talk it was.
+    EXPECT_TRUE(world.RunUntil([&] { return kyo->aniStateListener->curState != "KYO_talk1"; }));
+    EXPECT_FALSE(kyo->splitBody);
+
+    Walk(-1, 1.2f);
+    Walk(1, 1.2f);
+    EXPECT_FALSE(kyo->splitBody) << "said only once";
 }

@@ -4,8 +4,12 @@
 
 #include "camera/camera_controller.h"
 #include "camera/screen_effects.h"
+#include "chapters/ch09_10/finale/choice10.h"
+#include "chapters/ch09_10/finale/finale_ids.h"
 #include "chapters/ch09_10/finale/heroes10.h"
 #include "chapters/ch09_10/finale/jamie10.h"
+#include "chapters/ch09_10/finale/tommy.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/input_controller.h"
 #include "heroes/ios_move_controller.h"
@@ -62,6 +66,18 @@ bool JamieHolds(int item) {
 
 bool JamieIsCurrent() {
     return SceneController::Get().CurCharacterID() == kJamie;
+}
+
+TommyAnimationStateListener& Tommy() {
+    return Actor<TommyAnimationStateListener>(Cast::kTommy);
+}
+
+JamieSelect& SelectionPanel() {
+    return *Find("UI Root/UI")->Child("JamieSelect")->Get<JamieSelect>();
+}
+
+PencilBoxUI& PencilBox() {
+    return *Find("UI Root/UI")->Child("PencilPanel")->GetInChildren<PencilBoxUI>();
 }
 
 bool FiresAt(int zone, bool stopWalking) {

@@ -12,7 +12,10 @@
 
 class CameraController;
 class Jamie_Character10;
+class JamieSelect;
 class KYO_Character10;
+class PencilBoxUI;
+class TommyAnimationStateListener;
 
 namespace Finale {
 
@@ -30,6 +33,10 @@ bool KyoReady();
 bool KyoHolds(int item);
 bool JamieHolds(int item);
 bool JamieIsCurrent();
+TommyAnimationStateListener& Tommy();
+/// The question of Jamie's form, and the pencil box, on the interface.
+JamieSelect& SelectionPanel();
+PencilBoxUI& PencilBox();
 /// Jamie or Kyo in the trigger: it closes, and the story goes on. Optionally stops a walk to a tap there.
 bool FiresAt(int zone, bool stopWalking = false);
 
@@ -74,6 +81,9 @@ bool JamieMayDiscard();
 void ResumeInHouse();
 void GoIntoMemoryCity();
 void ResumeInMemoryCity();
+
+/// Human Jamie walks after Kyo, and he after her; the storage room shakes again.
+void BackToStorageRoomAsHuman();
 
 // factory_steps.cpp
 

@@ -1,14 +1,17 @@
 #include "chapters/ch09_10/finale/register.h"
 
+#include "chapters/ch09_10/finale/choice10.h"
 #include "chapters/ch09_10/finale/hero_listeners10.h"
 #include "chapters/ch09_10/finale/hero_nodes10.h"
 #include "chapters/ch09_10/finale/heroes10.h"
+#include "chapters/ch09_10/finale/human10.h"
 #include "chapters/ch09_10/finale/jamie10.h"
 #include "chapters/ch09_10/finale/jamie_listener10.h"
 #include "chapters/ch09_10/finale/memory_city_people.h"
 #include "chapters/ch09_10/finale/props10.h"
 #include "chapters/ch09_10/finale/scene10_condition.h"
 #include "chapters/ch09_10/finale/scene10_condition2.h"
+#include "chapters/ch09_10/finale/tommy.h"
 #include "platform/content/types.h"
 
 void RegisterFinale(Types& types) {
@@ -16,6 +19,9 @@ void RegisterFinale(Types& types) {
     types.Add<Jamie_Character10, Jamie_AnimationStateListener10, JamieFlyTime>();
     types.Add<Scene10Condition, Scene10Condition2, ChangeCharacter10, ClimbLadder10, Jamie10MoveOffset, Jamie10MoveTo,
               JamieCanFollow>();
+    types.Add<Human_Character10, HumanFollow, HumanJumpTrigger, HumanListener10, JamieHuman10Listener, HumanCanFollow,
+              JamieHumanMoveTo>();
+    types.Add<JamieSelect, PencilBoxUI, TommyAnimationStateListener>();
     types.Add<GarbageListener, GarbageGirlListener, WaiterListener, CollectorListener, RuinsDD, RuinsGroundListener>();
     types.Add<TriggerDialog10, GramophoneAnimationStateListener, HouseLockerListener, ActiveField, AddForceByTrigger,
               KYOClimbUpChinampa, KYOJamieFollowed, KYOHelmet, ChangeCameraVerticalBorder10>();

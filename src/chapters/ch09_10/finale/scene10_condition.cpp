@@ -9,6 +9,7 @@
 #include "chapters/ch09_10/finale/jamie10.h"
 #include "chapters/ch09_10/finale/memory_city_people.h"
 #include "chapters/ch09_10/finale/props10.h"
+#include "chapters/ch09_10/finale/tommy.h"
 #include "chapters/common/progress.h"
 #include "chapters/common/staging.h"
 #include "chapters/common/zones.h"
@@ -104,6 +105,8 @@ Status Scene10Condition::Tick() {
         case BackTommyHouse: return Check(Uses(Zone::kStairsDown, {Who::Kyo, Who::Jamie}));
         case InteractTommy: return Check(Uses(Zone::kTommy, {Who::Kyo, Who::Jamie}));
         case InteractGramophone: return Check(Uses(Zone::kGramophone, {Who::Kyo, Who::Jamie}));
+        case CheckTommyFollow: return Check(bool(Tommy().GetTarget()));
+        case CheckHasInteractGramophone: return Check(Tommy().gramophonePlayed);
         case InteractCup: return Check(Uses(Zone::kCup, {Who::Kyo, Who::Jamie}));
         case InteractAirplane: return Check(Uses(Zone::kToyAirplane, {Who::Jamie}));
         case InteractStrongbox: return Check(Uses(Zone::kStrongBox, {Who::Kyo}));
@@ -162,6 +165,7 @@ Status Scene10Condition::Tick() {
         case BackStorgeRoomJamie: return Check(Uses(Zone::kBackToStorageRoom, {Who::Jamie}));
         case BackStorgeRoomHuman: return Check(Uses(Zone::kBackToStorageRoom, {Who::HumanJamie}));
         case BackStorgeRoomJamieInit: return Do(BackToStorageRoomAsRobot);
+        case BackStorgeRoomHumanInit: return Do(BackToStorageRoomAsHuman);
         case BackWarehouseHuman: return Check(story.selectHuman && Uses(Zone::kBackToWarehouse, {Who::Kyo, Who::HumanJamie}));
         case KYOHoldStick: return Check(KyoHolds(Item::kStick));
         case JamieHoldStick: return Check(JamieHolds(Item::kStick));
@@ -173,8 +177,6 @@ Status Scene10Condition::Tick() {
         case BackDD: return Status::Success;
 
         // Not in the game yet: each needs a prop or person of the finale that is still to be made.
-        case CheckTommyFollow:           // Tommy
-        case CheckHasInteractGramophone: // Tommy
         case InteractShuttle:            // the shuttles
         case EnterFactoryInit:
         case LoadFactoryInit:            // the helmet
@@ -183,7 +185,6 @@ Status Scene10Condition::Tick() {
         case EnterLaboratory:
         case BackCorridorInit:
         case SelectHumanBackCorridorInit:
-        case BackStorgeRoomHumanInit:    // human Jamie
         case BackWarehouse:              // the robot arm
             ThrowFault("the finale's step {} is not in the game yet", int(condition));
     }

@@ -1,15 +1,18 @@
 #include "chapters/ch09_10/finale/scene10_condition2.h"
 
 #include "camera/screen_effects.h"
+#include "chapters/ch09_10/finale/choice10.h"
 #include "chapters/ch09_10/finale/finale_ids.h"
 #include "chapters/ch09_10/finale/finale_steps.h"
 #include "chapters/ch09_10/finale/heroes10.h"
 #include "chapters/ch09_10/finale/memory_city_people.h"
 #include "chapters/ch09_10/finale/props10.h"
+#include "chapters/ch09_10/finale/tommy.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/input_controller.h"
 #include "heroes/ios_move_controller.h"
+#include "platform/storage/prefs.h"
 
 using namespace Finale;
 
@@ -20,6 +23,12 @@ bool JamieFliesInto(std::initializer_list<int> zones) {
     const SceneController& story = SceneController::Get();
     return story.curCharacter->canControl && JamieIsCurrent() &&
            std::ranges::any_of(zones, [](int zone) { return Holds(zone, Who::Jamie); });
+}
+
+/// Tommy goes after Kyo, or stops going after him.
+void SwitchTommyFollowing() {
+    TommyAnimationStateListener& tommy = Tommy();
+    tommy.SetTarget(tommy.GetTarget() ? nullptr : Ref<Object>(&Kyo().Owner()));
 }
 
 }  // namespace
@@ -54,6 +63,13 @@ Status Scene10Condition2::Tick() {
         // Tommy's house and the yard
         case TriggerDialogYard: return Check(FiresAt(Zone::kYardTalk, true));
         case InteractDrawingBoard: return When(Uses(Zone::kDrawingBoard, {Who::Kyo, Who::Jamie}), [] { InputController::Get()->Ebutton = false; });
+        case TommyPreMoving: return Do([] { Tommy().preMoving = true; });
+        case CheckHasInteractDrawingBoard: return Check(Tommy().drawingBoardPlayed);
+        case SwitchTommyFollowState: return Do(SwitchTommyFollowing);
+        case CheckTommyHandOverKey: return Check(Tommy().handOverKey);
+        case SelectYellowPecil: return Check(PencilBox().GetPencil() == "Yellow");
+        case SelectOrangePecil: return Check(PencilBox().GetPencil() == "Orange");
+        case SelectBluePecil: return Check(PencilBox().GetPencil() == "Blue");
         case InteractEngineer: return Check(Uses(Zone::kEngineer, {Who::Kyo, Who::Jamie}));
         case InteractEngineerWithDesginPaper: return Check(Uses(Zone::kEngineerWithPaper, {Who::Kyo, Who::Jamie}));
         case KYOGetHelmet: return Check(Uses(Zone::kHelmet, {Who::Kyo}));
@@ -81,6 +97,8 @@ Status Scene10Condition2::Tick() {
         case InteractRobotArmSwitch: return Check(Uses(Zone::kRobotArmSwitch, {Who::Jamie}));
         case InteractRobotArm2: return Check(Uses(Zone::kRobotArm, {Who::Jamie, Who::Kyo}));
         // Back the first time only without Kyo in her arms.
+        case CheckJamieHasSelected: return Check(SelectionPanel().state != JamieSelect::kNone);
+        case CheckEnterCorridor: return Check(Use<Prefs>().GetInt(PrefKey::kSavePoint) == Checkpoint::kCorridor && SelectionPanel().state == JamieSelect::kNone);
         case TriggerJamieBack1: return Check(JamieFliesInto({Zone::kFirstFlightBackA, Zone::kFirstFlightBackB, Zone::kFirstFlightBackC}) && !Kyo().pickedByJamie);
         case TriggerJamieBack2: return Check(JamieFliesInto({Zone::kSecondFlightBack}));
         case TriggerDialogEllitHuman: return Check(FiresAt(Zone::kBeforeElliot, true));
@@ -89,10 +107,6 @@ Status Scene10Condition2::Tick() {
         case JumpToMainScene: GoToMainMenu(); return Status::Success;
 
         // Not in the game yet: each needs a prop or person of the finale that is still to be made.
-        case TommyPreMoving:                  // Tommy
-        case CheckHasInteractDrawingBoard:
-        case SwitchTommyFollowState:
-        case CheckTommyHandOverKey:
         case CheckEngineerHasGuided:          // the engineer
         case CheckBatteryOn:                  // the battery and the buttons
         case LockBattery:
@@ -103,11 +117,6 @@ Status Scene10Condition2::Tick() {
         case AniFallToRuinsEnd:
         case EnterCorridorInit:               // the memory machine's printer
         case KYOEnterCorridorInit:
-        case CheckJamieHasSelected:           // the choice panel and the pencil box
-        case CheckEnterCorridor:
-        case SelectYellowPecil:
-        case SelectOrangePecil:
-        case SelectBluePecil:
         case CheckRobotArmOn:                 // the robot arm
         case CheckTryBackWarehouse:
         case CheckRobotArmReady:

@@ -1,12 +1,16 @@
 #include "chapters/ch09_10/finale/finale_ids.h"
 #include "chapters/ch09_10/finale/finale_steps.h"
 #include "chapters/ch09_10/finale/heroes10.h"
+#include "chapters/ch09_10/finale/human10.h"
 #include "chapters/ch09_10/finale/jamie10.h"
 #include "core/scene_controller.h"
+#include "heroes/follow_object.h"
 #include "interaction/kyo_jamie_each_other.h"
+#include "interface/ui_change_character.h"
 #include "interface/ui_controller.h"
 #include "interface/ui_throw_controller.h"
 #include "platform/animation/clip_player.h"
+#include "platform/ui/click_area.h"
 
 namespace Finale {
 namespace {
@@ -84,6 +88,22 @@ void KyoLeavesJamiesArms() {
     throwButton.JamiePickUp = false;
     throwButton.Remove();
     SceneController::Get().canChangeCharacter = true;
+}
+
+void BackToStorageRoomAsHuman() {
+    RefreshSwitchButton(false);
+    UI_ChangeCharacter& button = *UIController::Instance->changeCha;
+    button.Owner().Child("Intro")->SetActive(false);
+    button.Owner().Child("Jamie")->SetActive(false);
+    button.Owner().Get<ClickArea>()->SetEnabled(true);
+    button.ResetState(true, false);
+
+    Human_Character10& human = *Human_Character10::Get();
+    Kyo().follow->SetTarget(human.ani);
+    HumanFollow& follow = *human.Sibling<HumanFollow>();
+    follow.SetTarget(&Kyo().Owner());
+    follow.canFollow = true;
+    StartQuake();
 }
 
 void ResumeInStorageRoom() {

@@ -1,5 +1,6 @@
 #include "camera/camera_controller.h"
 #include "chapters/ch09_10/finale/heroes10.h"
+#include "chapters/ch09_10/finale/human10.h"
 #include "chapters/ch09_10/finale/jamie10.h"
 #include "chapters/ch09_10/finale/memory_city_people.h"
 #include "chapters/stage.h"
@@ -387,4 +388,50 @@ TEST_F(Finale, AWordOnTheWayIsSaidOnceAndKyosBodyMovesAsOneAgainAfterIt) {
     Walk(-1, 1.2f);
     Walk(1, 1.2f);
     EXPECT_FALSE(kyo->splitBody) << "said only once";
+}
+
+TEST_F(Finale, HumanJamieHopsOnlyWhenSheComesToAHopAndWalksOnOnceShesDown) {
+    world.Define("rigs", R"(
+human_jamie:
+  animations: {stay_tired: {}, walk_tired: {}, jump_tired_start: {length: 0.2}, jump_tired_start2: {},
+               jump_tired_start3: {length: 0.2}})");
+    world.Define("sounds", "JamieHumanFallDown: {file: hum_loop}\n");
+    world.Build(R"(
+- name: Human
+  at: [-8, 0, -0.1]
+  layer: Jamie
+  SkeletonAnimation: {globalID: 30, rig: human_jamie, animation: stay_tired, loop: true}
+  HumanListener10: {}
+  CapsuleMover: {radius: 0.3, height: 1.5, center: [0, 0.75]}
+  Human_Character10: {walkState: walk_tired, jumpState1: jump_tired_start}
+  children: [{use: body_volume, id: 30, trigger: 104, size: [0.6, 1.4, 1]}]
+- name: Hop
+  at: [-5, 0]
+  BoxShape: {size: [0.4, 3, 12], center: [0, 1.5], trigger: true}
+  HumanJumpTrigger: {speed: [3, 12, 0], condition: Right}
+)");
+    world.Run();
+    auto& human = *Human_Character10::Get();
+    human.ani->State().timeScale = 1;
+
+    // Kyo rolling through sets nothing off.
+    kyo->Owner().SetPosition({-5, 0, -0.1f});
+    world.Run(5);
+    EXPECT_FALSE(human.IsJumping());
+
+    human.MoveToPoint({0, 0, 0});
+    ASSERT_TRUE(world.RunUntil([&] { return human.IsJumping(); }));
+    float peak = 0;
+    EXPECT_TRUE(world.RunUntil([&] {
+        peak = std::max(peak, human.Position().y);
+        return !human.IsJumping();
+    }));
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LT(human.Position().y, 0.05f);
+
+    // She obeys again: sent back, she turns and walks.
+    human.MoveToPoint({-8, 0, 0});
+    world.RunSeconds(0.5f);
+    EXPECT_TRUE(human.ani->flipX);
+    EXPECT_EQ(human.aniStateListener->curState, "walk_tired");
 }

@@ -4,6 +4,9 @@
 
 namespace Finale {
 
+/// The trigger that human Jamie's body carries, beside those of the other heroes.
+inline constexpr int kHumanJamieBodyTrigger = 104;
+
 /// What the heroes pick up, by the triggers the items carry.
 namespace Item {
 inline constexpr int kKyoInJamiesArms = 1;

@@ -89,6 +89,13 @@ void BackToStorageRoomAsHuman();
 
 /// Kyo and the fallen DD slide down the slope into the ruins on Kyo's sleigh, the camera close behind.
 void SlideIntoRuins();
+/// Kyo rides the shuttle bus to the factory: he leaves whatever he carries, and is out of the picture meanwhile.
+void RideToFactory();
+void ResumeInFactory();
+/// Kyo, the remembered DD and Jamie drop into the ruins on the fall's clip, the camera riding it.
+void FallIntoRuins();
+/// Returns whether the fall is over; if so, they are let go.
+bool FallIsOver();
 
 // laboratory_steps.cpp
 
@@ -101,5 +108,11 @@ void FadeCorridorDialog();
 void ClearGramophoneMusic();
 /// The end of the game.
 void GoToMainMenu();
+void ResumeInCorridor();
+/// The corridor as a resume finds it: Jamie fixed, the switch button bare, no quake, no reminder.
+void SetUpCorridor();
+/// Kyo reaches the corridor: DD's part goes from his hand into the printer, and the choice is to be made again.
+void EnterCorridor();
+void LetHumanOutOfLaboratory();
 
 }  // namespace Finale

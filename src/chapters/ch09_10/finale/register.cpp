@@ -7,11 +7,15 @@
 #include "chapters/ch09_10/finale/human10.h"
 #include "chapters/ch09_10/finale/jamie10.h"
 #include "chapters/ch09_10/finale/jamie_listener10.h"
+#include "chapters/ch09_10/finale/laboratory_props.h"
 #include "chapters/ch09_10/finale/memory_city_people.h"
+#include "chapters/ch09_10/finale/memory_props.h"
 #include "chapters/ch09_10/finale/props10.h"
+#include "chapters/ch09_10/finale/ruins_props.h"
 #include "chapters/ch09_10/finale/scene10_condition.h"
 #include "chapters/ch09_10/finale/scene10_condition2.h"
 #include "chapters/ch09_10/finale/tommy.h"
+#include "chapters/ch09_10/finale/townsfolk.h"
 #include "platform/content/types.h"
 
 void RegisterFinale(Types& types) {
@@ -23,6 +27,15 @@ void RegisterFinale(Types& types) {
               JamieHumanMoveTo>();
     types.Add<JamieSelect, PencilBoxUI, TommyAnimationStateListener>();
     types.Add<GarbageListener, GarbageGirlListener, WaiterListener, CollectorListener, RuinsDD, RuinsGroundListener>();
+    types.Add<NPCDDListener, EngineerListener, WhiteBirdListener, Elliot10Listener, SailorBotListener, GreenBoyListener,
+              ChefListener, ZackListener, Chamberlain10Listener, RoadRobotListener, RadioRobotListener,
+              MemoryKeeperListenery>();
+    types.Add<BatteryTrigger, BatteryListenery, BatterySwitchListener, KYOPutTheButtonListenery,
+              JamiePutTheButtonListenery, LaboratorySwitchListener, RobotArmListener, ShuttleListener, SafeBoxListener,
+              ConsoleListener, DesignPaperListener, FlyRobot, FlyRobotFollow>();
+    types.Add<MemoryNPC, MemoryNPCDisAppear, MemoryWhaleShipListener, MemoryLightListener, MemoryMachinePrinter>();
+    types.Add<ShakeItem, ShakePlatform, StorgeRoomShake, FilmsetListener, TriggerDropItem, TriggerDropScrew,
+              ToolBoxListener, AniFallToRuins, CapcleListener, CapsuleUp, FloatCapsule, FloatingIsland>();
     types.Add<TriggerDialog10, GramophoneAnimationStateListener, HouseLockerListener, ActiveField, AddForceByTrigger,
               KYOClimbUpChinampa, KYOJamieFollowed, KYOHelmet, ChangeCameraVerticalBorder10>();
 }

@@ -7,8 +7,10 @@
 #include "chapters/ch09_10/finale/finale_steps.h"
 #include "chapters/ch09_10/finale/heroes10.h"
 #include "chapters/ch09_10/finale/jamie10.h"
+#include "chapters/ch09_10/finale/laboratory_props.h"
 #include "chapters/ch09_10/finale/memory_city_people.h"
 #include "chapters/ch09_10/finale/props10.h"
+#include "chapters/ch09_10/finale/ruins_props.h"
 #include "chapters/ch09_10/finale/tommy.h"
 #include "chapters/common/progress.h"
 #include "chapters/common/staging.h"
@@ -33,6 +35,10 @@ bool KyoReachesFor(int item) {
     if (!KyoReady() || !Uses(item, {Who::Kyo})) return false;
     Kyo().pickUpItemTriggerID = item;
     return true;
+}
+
+FilmsetListener& FilmSet() {
+    return Actor<FilmsetListener>(Cast::kFilmSet);
 }
 
 bool GramophonePlays() {
@@ -116,6 +122,7 @@ Status Scene10Condition::Tick() {
         case InteractBlackboard: return Check(Touches(Zone::kBlackboard, {Who::Kyo, Who::Jamie}));
         case KYOHoldRightBoxKey: return Check(KyoHolds(Item::kBoxKey));
         case JamieHoldRightBoxKey: return Check(JamieHolds(Item::kBoxKey));
+        case InteractShuttle: return When(Uses(Zone::kHouseShuttle, {Who::Kyo}), [] { Actor<ShuttleListener>(Cast::kHouseShuttle).hasInteracted = true; });
         case CheckDesignPaperPicked: return Check(IsDesignPaperPicked());
         // The sofa was never a thing to use, and the cup and the airplane count as used from the start.
         case InteractSofa:
@@ -146,6 +153,8 @@ Status Scene10Condition::Tick() {
         case EnterYard: return When(FiresAt(Zone::kYardEntry), [] { StoreCheckpoint(Checkpoint::kYard); });
 
         // The factory
+        case EnterFactoryInit: return Do(RideToFactory);
+        case LoadFactoryInit: return Do(ResumeInFactory);
         case CollectorTrigger: return When(HoldsAny(Zone::kBeforeCollector, {Who::Kyo, Who::Jamie}), [&] { story.GetTriggerByID(Zone::kBeforeCollector)->Owner().SetActive(false); });
         case InteractCollector: return Check(Uses(Zone::kCollector, {Who::Kyo, Who::Jamie}));
         case InteractDDPartCase: return Check(Uses(Zone::kDDPartCase, {Who::Kyo, Who::Jamie}));
@@ -153,6 +162,11 @@ Status Scene10Condition::Tick() {
         case KYOHoldDDPard: return Check(KyoHolds(Item::kDDPart));
 
         // The corridor and the laboratory
+        case LoadCorridorInit: return Do(ResumeInCorridor);
+        case CorridorPostprocessing:
+        case BackCorridorInit: return Do([] { FilmSet().startShake = true; });
+        case EnterLaboratory: return When(Uses(Zone::kLaboratoryDoor, {Who::Jamie}), [] { FilmSet().startShake = false; });
+        case SelectHumanBackCorridorInit: return Do(LetHumanOutOfLaboratory);
         case InteractFilmset: return Check(Uses(Zone::kFilmSet, {Who::Jamie}));
         case EnterLaboratoryInit: return Do(FrameLaboratory);
         case BackCorridor: return Do(FollowWithoutHeight);
@@ -166,6 +180,7 @@ Status Scene10Condition::Tick() {
         case BackStorgeRoomHuman: return Check(Uses(Zone::kBackToStorageRoom, {Who::HumanJamie}));
         case BackStorgeRoomJamieInit: return Do(BackToStorageRoomAsRobot);
         case BackStorgeRoomHumanInit: return Do(BackToStorageRoomAsHuman);
+        case BackWarehouse: return When(!story.selectHuman && Uses(Zone::kBackToWarehouse, {Who::Kyo, Who::Jamie}), [] { Actor<RobotArmListener>(Cast::kRobotArm).tryBackWarehouse = true; });
         case BackWarehouseHuman: return Check(story.selectHuman && Uses(Zone::kBackToWarehouse, {Who::Kyo, Who::HumanJamie}));
         case KYOHoldStick: return Check(KyoHolds(Item::kStick));
         case JamieHoldStick: return Check(JamieHolds(Item::kStick));
@@ -176,17 +191,6 @@ Status Scene10Condition::Tick() {
         case BackWarehouseHumanInit:
         case BackDD: return Status::Success;
 
-        // Not in the game yet: each needs a prop or person of the finale that is still to be made.
-        case InteractShuttle:            // the shuttles
-        case EnterFactoryInit:
-        case LoadFactoryInit:            // the helmet
-        case LoadCorridorInit:           // the memory machine's printer and the choice panel
-        case CorridorPostprocessing:     // the film set
-        case EnterLaboratory:
-        case BackCorridorInit:
-        case SelectHumanBackCorridorInit:
-        case BackWarehouse:              // the robot arm
-            ThrowFault("the finale's step {} is not in the game yet", int(condition));
     }
     // clang-format on
     return Status::Failure;

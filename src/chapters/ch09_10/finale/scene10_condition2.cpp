@@ -5,9 +5,12 @@
 #include "chapters/ch09_10/finale/finale_ids.h"
 #include "chapters/ch09_10/finale/finale_steps.h"
 #include "chapters/ch09_10/finale/heroes10.h"
+#include "chapters/ch09_10/finale/laboratory_props.h"
 #include "chapters/ch09_10/finale/memory_city_people.h"
 #include "chapters/ch09_10/finale/props10.h"
+#include "chapters/ch09_10/finale/ruins_props.h"
 #include "chapters/ch09_10/finale/tommy.h"
+#include "chapters/ch09_10/finale/townsfolk.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/input_controller.h"
@@ -23,6 +26,16 @@ bool JamieFliesInto(std::initializer_list<int> zones) {
     const SceneController& story = SceneController::Get();
     return story.curCharacter->canControl && JamieIsCurrent() &&
            std::ranges::any_of(zones, [](int zone) { return Holds(zone, Who::Jamie); });
+}
+
+BatteryTrigger& Battery() {
+    return *Actor<BatteryListenery>(Cast::kBattery).batteryTrigger;
+}
+
+/// The engineer, once he is about, has shown the way.
+bool EngineerHasGuided() {
+    const Ref<SkeletonAnimation> engineer = SceneController::Get().GetSkeletonAnimationByID(Cast::kEngineer);
+    return engineer && engineer->Sibling<EngineerListener>()->hasMoving;
 }
 
 /// Tommy goes after Kyo, or stops going after him.
@@ -81,6 +94,16 @@ Status Scene10Condition2::Tick() {
         case AirplaneInteracted: return Status::Success;
 
         // The factory and the ruins
+        case CheckEngineerHasGuided: return Check(EngineerHasGuided());
+        case CheckBatteryOn: return Check(Battery().state == BatteryTrigger::BatteryState::On);
+        case LockBattery: return Do([] { Battery().locked = true; });
+        case CheckBatteryLocked: return Check(Battery().locked);
+        case CheckKYOSwitchOn: return Check(Actor<KYOPutTheButtonListenery>(Cast::kKyosButton).pressed);
+        case CheckJamieSwitchOn: return Check(Actor<JamiePutTheButtonListenery>(Cast::kJamiesButton).pressed);
+        case CheckHasInteractShuttle: return Check(Actor<ShuttleListener>(Cast::kHouseShuttle).hasInteracted);
+        case CheckStrongBoxHasKey: return Check(Actor<ToolBoxListener>(Cast::kStrongBox).hasKey);
+        case AniFallToRuins: return Do(FallIntoRuins);
+        case AniFallToRuinsEnd: return WaitFor(FallIsOver());
         case InteractBatterySwitch: return Check(Uses(Zone::kBatterySwitch, {Who::Kyo, Who::Jamie}));
         case KYOPutTheButton: return Check(Uses(Zone::kKyosButton, {Who::Kyo}));
         case JamiePutTheButton: return Check(Uses(Zone::kJamiesButton, {Who::Jamie}));
@@ -90,6 +113,12 @@ Status Scene10Condition2::Tick() {
         case InteractRuinsDD: return Check(Uses(Zone::kRuinsDD, {Who::Kyo}));
 
         // The corridor, the laboratory and the ways back
+        case EnterCorridorInit: return Do(SetUpCorridor);
+        case KYOEnterCorridorInit: return Do(EnterCorridor);
+        case CheckRobotArmOn: return Check(Actor<RobotArmListener>(Cast::kRobotArm).on);
+        case CheckTryBackWarehouse: return Check(Actor<RobotArmListener>(Cast::kRobotArm).tryBackWarehouse);
+        case CheckRobotArmReady: return Check(Actor<RobotArmListener>(Cast::kRobotArm).ready);
+        case ActionCapcleUp: return Do([] { Actor<CapcleListener>(Cast::kCapsule).Move(); });
         case PreEnterCorridor: return Do(PrepareForCorridor);
         case KYOEnterCorridorPostProcess: return Do(StartQuake);
         case ActionCorridorDialogEnd: return Do(FadeCorridorDialog);
@@ -106,24 +135,6 @@ Status Scene10Condition2::Tick() {
         case ActionJamieDestoryHoldObject: return Status::Success;
         case JumpToMainScene: GoToMainMenu(); return Status::Success;
 
-        // Not in the game yet: each needs a prop or person of the finale that is still to be made.
-        case CheckEngineerHasGuided:          // the engineer
-        case CheckBatteryOn:                  // the battery and the buttons
-        case LockBattery:
-        case CheckBatteryLocked:
-        case CheckJamieSwitchOn:
-        case CheckKYOSwitchOn:
-        case AniFallToRuins:                  // the fall
-        case AniFallToRuinsEnd:
-        case EnterCorridorInit:               // the memory machine's printer
-        case KYOEnterCorridorInit:
-        case CheckRobotArmOn:                 // the robot arm
-        case CheckTryBackWarehouse:
-        case CheckRobotArmReady:
-        case CheckStrongBoxHasKey:            // the tool box
-        case CheckHasInteractShuttle:         // the shuttle
-        case ActionCapcleUp:                  // the capsule
-            ThrowFault("the finale's step {} is not in the game yet", int(condition));
     }
     // clang-format on
     return Status::Failure;

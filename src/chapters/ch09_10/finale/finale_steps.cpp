@@ -72,12 +72,27 @@ TommyAnimationStateListener& Tommy() {
     return Actor<TommyAnimationStateListener>(Cast::kTommy);
 }
 
-JamieSelect& SelectionPanel() {
-    return *Find("UI Root/UI")->Child("JamieSelect")->Get<JamieSelect>();
+namespace {
+
+/// Both panels are made as they first show.
+Ref<JamieSelect> SelectionPanel() {
+    return Find("UI Root/UI")->Child("JamieSelect")->Get<JamieSelect>();
 }
 
-PencilBoxUI& PencilBox() {
-    return *Find("UI Root/UI")->Child("PencilPanel")->GetInChildren<PencilBoxUI>();
+}  // namespace
+
+int JamiesChoice() {
+    const Ref<JamieSelect> panel = SelectionPanel();
+    return panel ? panel->state : JamieSelect::kNone;
+}
+
+void ForgetJamiesChoice() {
+    if (const Ref<JamieSelect> panel = SelectionPanel()) panel->Reset();
+}
+
+std::string GivenPencil() {
+    const Ref<PencilBoxUI> box = Find("UI Root/UI")->Child("PencilPanel")->GetInChildren<PencilBoxUI>();
+    return box ? box->GetPencil() : "";
 }
 
 bool FiresAt(int zone, bool stopWalking) {

@@ -6,15 +6,14 @@
 /// heroes while the player taps.
 
 #include <initializer_list>
+#include <string>
 
 #include "chapters/common/conditions.h"
 #include "platform/scene/maths.h"
 
 class CameraController;
 class Jamie_Character10;
-class JamieSelect;
 class KYO_Character10;
-class PencilBoxUI;
 class TommyAnimationStateListener;
 
 namespace Finale {
@@ -34,9 +33,11 @@ bool KyoHolds(int item);
 bool JamieHolds(int item);
 bool JamieIsCurrent();
 TommyAnimationStateListener& Tommy();
-/// The question of Jamie's form, and the pencil box, on the interface.
-JamieSelect& SelectionPanel();
-PencilBoxUI& PencilBox();
+/// What the question of Jamie's form has been answered with; none while it has never been asked.
+int JamiesChoice();
+void ForgetJamiesChoice();
+/// The pencil that Tommy was given, or none.
+std::string GivenPencil();
 /// Jamie or Kyo in the trigger: it closes, and the story goes on. Optionally stops a walk to a tap there.
 bool FiresAt(int zone, bool stopWalking = false);
 

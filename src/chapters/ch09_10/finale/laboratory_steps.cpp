@@ -99,7 +99,7 @@ void ResumeInCorridor() {
     LoadPrinter(part);
     StartQuake();
     RefreshSwitchButton(true);
-    SelectionPanel().Reset();
+    ForgetJamiesChoice();
     ForgetJamiesForm();
     SwitchButton().Owner().SetActive(true);
 }
@@ -125,7 +125,7 @@ void EnterCorridor() {
     UIController::Instance->throwCtrl->KYOPickUp = false;
     LoadPrinter(SceneController::Get().GetSkeletonAnimationByID(Cast::kDDPart)->Owner());
     Find("UI Root")->Child("EnterCorridorDialog")->GetInChildren<UI_IntroController>()->Init();
-    SelectionPanel().Reset();
+    ForgetJamiesChoice();
     ForgetJamiesForm();
 }
 

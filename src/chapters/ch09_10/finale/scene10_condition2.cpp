@@ -80,9 +80,9 @@ Status Scene10Condition2::Tick() {
         case CheckHasInteractDrawingBoard: return Check(Tommy().drawingBoardPlayed);
         case SwitchTommyFollowState: return Do(SwitchTommyFollowing);
         case CheckTommyHandOverKey: return Check(Tommy().handOverKey);
-        case SelectYellowPecil: return Check(PencilBox().GetPencil() == "Yellow");
-        case SelectOrangePecil: return Check(PencilBox().GetPencil() == "Orange");
-        case SelectBluePecil: return Check(PencilBox().GetPencil() == "Blue");
+        case SelectYellowPecil: return Check(GivenPencil() == "Yellow");
+        case SelectOrangePecil: return Check(GivenPencil() == "Orange");
+        case SelectBluePecil: return Check(GivenPencil() == "Blue");
         case InteractEngineer: return Check(Uses(Zone::kEngineer, {Who::Kyo, Who::Jamie}));
         case InteractEngineerWithDesginPaper: return Check(Uses(Zone::kEngineerWithPaper, {Who::Kyo, Who::Jamie}));
         case KYOGetHelmet: return Check(Uses(Zone::kHelmet, {Who::Kyo}));
@@ -126,8 +126,8 @@ Status Scene10Condition2::Tick() {
         case InteractRobotArmSwitch: return Check(Uses(Zone::kRobotArmSwitch, {Who::Jamie}));
         case InteractRobotArm2: return Check(Uses(Zone::kRobotArm, {Who::Jamie, Who::Kyo}));
         // Back the first time only without Kyo in her arms.
-        case CheckJamieHasSelected: return Check(SelectionPanel().state != JamieSelect::kNone);
-        case CheckEnterCorridor: return Check(Use<Prefs>().GetInt(PrefKey::kSavePoint) == Checkpoint::kCorridor && SelectionPanel().state == JamieSelect::kNone);
+        case CheckJamieHasSelected: return Check(JamiesChoice() != JamieSelect::kNone);
+        case CheckEnterCorridor: return Check(Use<Prefs>().GetInt(PrefKey::kSavePoint) == Checkpoint::kCorridor && JamiesChoice() == JamieSelect::kNone);
         case TriggerJamieBack1: return Check(JamieFliesInto({Zone::kFirstFlightBackA, Zone::kFirstFlightBackB, Zone::kFirstFlightBackC}) && !Kyo().pickedByJamie);
         case TriggerJamieBack2: return Check(JamieFliesInto({Zone::kSecondFlightBack}));
         case TriggerDialogEllitHuman: return Check(FiresAt(Zone::kBeforeElliot, true));

@@ -2,13 +2,17 @@
 #include "chapters/ch09_10/finale/heroes10.h"
 #include "chapters/ch09_10/finale/human10.h"
 #include "chapters/ch09_10/finale/jamie10.h"
+#include "chapters/ch09_10/finale/laboratory_props.h"
 #include "chapters/ch09_10/finale/memory_city_people.h"
+#include "chapters/ch09_10/finale/tommy.h"
 #include "chapters/stage.h"
 #include "interface/dialogue_controller.h"
 #include "interface/dialogue_mgr.h"
 #include "interface/ui_change_character.h"
+#include "interface/ui_throw_controller.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scenes.h"
+#include "platform/skeleton/bone_follower.h"
 #include "platform/storage/prefs.h"
 
 namespace {
@@ -434,4 +438,94 @@ human_jamie:
     world.RunSeconds(0.5f);
     EXPECT_TRUE(human.ani->flipX);
     EXPECT_EQ(human.aniStateListener->curState, "walk_tired");
+}
+
+TEST_F(Finale, TheRobotArmArrivesWhereItsDoubleStrideWouldStepToAndFroAboutThePoint) {
+    world.Define("rigs", "lab_arm: {animations: {LabInteriorArm_stay02: {}, LabInteriorArm_walk: {}}}");
+    world.Build(R"(
+- name: Arm
+  at: [0, 0]
+  SkeletonAnimation: {globalID: 10513, rig: lab_arm, animation: LabInteriorArm_stay02, loop: true}
+  RobotArmListener: {speed: 3}
+- {name: ArmPost, at: [1.05, 0]}
+)");
+    world.Run();
+    auto& arm = world.Get<RobotArmListener>("Arm");
+    arm.StartMove(Find("ArmPost"));
+    EXPECT_TRUE(world.RunUntil([&] { return arm.ready; }, 2));
+    EXPECT_NEAR(Find("Arm")->Position().x, 1.05f, 0.02f);
+    EXPECT_EQ(arm.curState, "LabInteriorArm_stay02");
+}
+
+TEST_F(Finale, TommyTakesTurnsFollowingKyoAndTheCorridorWaitsForNoChoice) {
+    world.Define("rigs", "tommy: {animations: {stay: {}, walk: {}}}");
+    world.Build(R"(
+- name: Tommy
+  at: [6, 0]
+  SkeletonAnimation: {globalID: 10304, rig: tommy, animation: stay, loop: true}
+  TommyAnimationStateListener: {idleState: [stay], idleWeight: [1]}
+- {name: PencilPanel, active: false}
+- {name: JamieSelect, active: false}
+)");
+    // Neither panel has been shown yet.
+    for (const char* panel : {"PencilPanel", "JamieSelect"}) Find(panel)->SetParent(Find("UI Root/UI"));
+    world.Run();
+    for (const bool follows : {true, false, true}) {
+        EXPECT_TRUE(Asks("Scene10Condition2", "SwitchTommyFollowState"));
+        EXPECT_EQ(Asks("Scene10Condition", "CheckTommyFollow"), follows);
+    }
+    // No pencil was given: none of the three is.
+    for (const char* pencil : {"SelectYellowPecil", "SelectOrangePecil", "SelectBluePecil"}) {
+        EXPECT_FALSE(Asks("Scene10Condition2", pencil)) << pencil;
+    }
+    for (const int savePoint : {6, 7}) {
+        Use<Prefs>().SetInt("SavePoint", savePoint);
+        EXPECT_EQ(Asks("Scene10Condition2", "CheckEnterCorridor"), savePoint == 7);
+    }
+}
+
+TEST_F(Finale, AtTheCorridorKyoGivesDDsPartToThePrinterAndHisHandIsFreeAgain) {
+    world.Define("rigs", "printer: {animations: {stay: {}}}\nnew_part: {animations: {stay_clean: {}}}");
+    world.Define("texts", "105001: A long corridor.");
+    world.Build(R"(
+- name: Printer
+  at: [10, 0]
+  SkeletonAnimation: {globalID: 10515, rig: printer, animation: stay}
+  MemoryMachinePrinter: {bone: ./Slot}
+  children: [{name: Slot}]
+- name: DDPart
+  at: [0.3, 0.5]
+  SkeletonAnimation: {globalID: 10403, rig: new_part, animation: stay_clean}
+  RigidBody: {kinematic: true}
+  children: [{use: trigger, id: 10403, width: 1}]
+- {name: EnterCorridorDialog, children: [{use: caption, text: 105001}]}
+- {name: JamieSelect, active: false}
+- {name: Puzzle-6-Part2, children: [{name: Interactions, children: [{name: ShakeCamera, ShakeCamera: {}}]}]}
+)");
+    // The quake of the laboratory's corridor, where the scene keeps it.
+    Object& puzzle = Object::Create("Puzzle-6", &Object::Create("Puzzles", Find("Scene")));
+    Find("Puzzle-6-Part2")->SetParent(&Object::Create("Environments", &puzzle));
+    Find("EnterCorridorDialog")->SetParent(Find("UI Root"));
+    Find("JamieSelect")->SetParent(Find("UI Root/UI"));
+    world.Run();
+    kyo->pickUpItemTriggerID = 10403;
+    kyo->PickUp(*Find("DDPart"), {.bone = "left_hand"});
+    Find("UI Root/UI/Throw")->Get<UI_ThrowController>()->KYOPickUp = true;
+
+    EXPECT_TRUE(Asks("Scene10Condition2", "KYOEnterCorridorInit"));
+    EXPECT_FALSE(kyo->holdTinyObject);
+    EXPECT_FALSE(Find("UI Root/UI/Throw")->Get<UI_ThrowController>()->KYOPickUp);
+    EXPECT_EQ(Find("DDPart")->Parent()->Name(), "Slot");
+    EXPECT_FALSE(Find("DDPart")->Get<BoneFollower>()) << "it no longer follows his hand";
+    EXPECT_EQ(Use<Prefs>().GetInt("SavePoint"), 7);
+
+    // With his hand empty he may take the printed part.
+    world.Get<RigidBody>("DDPart").kinematic = false;
+    Find("DDPart")->SetActive(true);
+    Story().SetInteractiveFieldByID(10403, true);
+    Find("DDPart")->SetParent(Find("Scene"));
+    Find("DDPart")->SetPosition({0.3f, 0.5f, 0});
+    world.Run(2);
+    Joypad().Ebutton = true;
+    EXPECT_TRUE(Asks("Scene10Condition", "KYOPickUp2"));
 }

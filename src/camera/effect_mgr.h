@@ -45,7 +45,7 @@ private:
 class EffectDestroy : public Component {
 public:
     float duration = 0;
-    SETTINGS(Component, duration)
+    SETTINGS(Component, Within(duration, 0, 3600))
 
 private:
     void Step() override;

@@ -2,6 +2,7 @@
 
 #include "core/scene_controller.h"
 #include "platform/content/content.h"
+#include "platform/content/read.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ const std::string& FetchPath(std::map<int, std::string>& table, std::string_view
 
 HintData ReadHint(int id, const Data& data) {
     data.AllowOnly({"duration", "path"});
+    // In seconds before the bulb offers the hint.
+    ExpectWithin(data.Require("duration"), "duration", 0, 3600);
     return {id, data.Require("duration").Float(), data.Require("path").Text()};
 }
 

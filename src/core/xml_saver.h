@@ -50,8 +50,8 @@ private:
     /// Calls `visit(name, member)` for each member of a record.
     template <class T, class Visit>
     static void ForEachMember(T& record, Visit visit) {
-        auto visitor = [&](std::string_view names, auto&... members) {
-            (visit(detail::NextName(names), members), ...);
+        auto visitor = [&](std::string_view names, auto&&... members) {
+            (visit(detail::NextName(names), Unbounded(members)), ...);
         };
         record.VisitSettings(visitor);
     }

@@ -1,10 +1,13 @@
 #include "interface/dialogue_controller.h"
 
+#include <algorithm>
+
 #include "core/game_controller.h"
 #include "core/localization.h"
 #include "interaction/hover.h"
 #include "interface/dialogue_mgr.h"
 #include "interface/speech.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite_widget.h"
 #include "platform/ui/tween.h"
@@ -18,6 +21,9 @@ constexpr Vec2 kPadding{66, 28};
 constexpr Vec2 kTextInset{33, -17};
 constexpr float kFollowTime = 0.1f;
 constexpr Vec2 kArrowGap{20, 0};
+/// How far a bubble keeps from the screen's edges, and how much of its border stays on either side of the tail.
+constexpr float kScreenMargin = 12;
+constexpr float kTailRoom = 40;
 
 /// By type: the border's corner that faces the speaker.
 constexpr Pivot kPivots[] = {Pivot::BottomRight, Pivot::BottomLeft, Pivot::TopRight, Pivot::TopLeft};
@@ -74,7 +80,6 @@ Vec2 DialogueController::Fit(const std::string& text) {
 void DialogueController::LayOutCorner() {
     const Vec2 mirror = Side(m_Type) * Side(Type::LeftTop);
     border->pivot = kPivots[static_cast<int>(m_Type)];
-    border->Owner().SetLocalPosition(Vec3(0));
 
     // The tail keeps its share of the border, and the rest moves over so that its tip stays put.
     const Vec2 tail = Vec2(angleV) * mirror * border->size / borderV;
@@ -85,7 +90,31 @@ void DialogueController::LayOutCorner() {
 }
 
 void DialogueController::PlaceLabel() {
-    contentLbl->Owner().SetLocalPosition({border->Bounds().PointAt({0, 1}) + kTextInset, 0});
+    const Vec2 borderAt = border->Owner().LocalPosition();
+    contentLbl->Owner().SetLocalPosition({borderAt + border->Bounds().PointAt({0, 1}) + kTextInset, 0});
+}
+
+void DialogueController::KeepOnScreen() {
+    // Canvas units, as the bubble stands once it has popped up to its full size.
+    const Vec2 body = anchor->LocalPosition();
+    const Rect shape = border->Bounds().Moved(Vec2(Owner().LocalPosition()) + body);
+    const Rect room = Canvas::Visible().Grown(-kScreenMargin);
+    const auto inside = [](float low, float high, float least, float most) {
+        if (high - low > most - least) return least - low;
+        return low < least ? least - low : high > most ? most - high : 0.f;
+    };
+    const Vec2 wanted{inside(shape.min.x, shape.max.x, room.min.x, room.max.x),
+                      inside(shape.min.y, shape.max.y, room.min.y, room.max.y)};
+
+    // The border slides along its side of the speaker while the tail still points at him; if that is not enough, the
+    // whole bubble moves.
+    const float tail = angle->LocalPosition().x;
+    const Rect unmoved = border->Bounds();
+    const float slide = std::clamp(wanted.x, std::min(0.f, tail + kTailRoom - unmoved.max.x),
+                                   std::max(0.f, tail - kTailRoom - unmoved.min.x));
+    border->Owner().SetLocalPosition({slide, 0, 0});
+    PlaceLabel();
+    Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(wanted.x - slide, wanted.y, 0));
 }
 
 void DialogueController::Complete() {

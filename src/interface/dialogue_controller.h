@@ -53,13 +53,18 @@ private:
     void OnEnable() override { canClick = false; }
     void OnDisable() override { followObjectID = kFollowsNobody; }
     void Step() override;
-    void LateStep() override { Follow(); }
+    void LateStep() override {
+        Follow();
+        KeepOnScreen();
+    }
 
     Routine DestroyDialogue();
     /// Puts the text into the label, and returns the size of border it needs.
     Vec2 Fit(const std::string& text);
     void LayOutCorner();
     void PlaceLabel();
+    /// Slides the bubble back onto the screen, whatever the window's shape.
+    void KeepOnScreen();
     void Morph();
     void Follow();
     void BobArrow();

@@ -4,6 +4,8 @@
 
 #include "core/scene_controller.h"
 #include "platform/audio/audio.h"
+#include "platform/skeleton/animation.h"
+#include "platform/skeleton/rig.h"
 #include "platform/skeleton/skeleton.h"
 
 void TriggerAudioItem::Play(Object& object) const {
@@ -59,12 +61,29 @@ void PlayAudioBySkeleton::PlayFor(TriggerSkeletonEvent cue, const std::string& n
     }
 }
 
+namespace {
+
+/// Whether any animation of the rig fires the event.
+bool FiresEvent(const Rig& rig, std::string_view event) {
+    return std::ranges::any_of(rig.AuthoredAnimations().Entries(), [&](const Data::Entry& authored) {
+        const Animation* animation = rig.FindAnimation(authored.key.Text());
+        return animation &&
+               std::ranges::find(animation->events, event, &Animation::Event::name) != animation->events.end();
+    });
+}
+
+}  // namespace
+
 void PlayAudioBySkeleton::Lint() {
     const Ref<Skeleton> skeleton = Sibling<Skeleton>();
     for (const Item& item : itemList) {
         Audio::Lint(item.audioID);
         if (item.eventType != TriggerSkeletonEvent::EVENT && !skeleton->HasAnimation(item.animation)) {
             ReportFault("unknown animation \"{}\"", item.animation);
+        }
+        // Otherwise the sound would wait for an event that never comes.
+        if (item.eventType == TriggerSkeletonEvent::EVENT && !FiresEvent(Rig::Named(skeleton->rig), item.animation)) {
+            ReportFault("no animation of rig \"{}\" has the event \"{}\"", skeleton->rig, item.animation);
         }
     }
 }

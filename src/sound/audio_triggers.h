@@ -25,7 +25,7 @@ struct TriggerAudioItem {
     SoundKind kind = SoundKind::Effect;
     SoundPlacement placement = SoundPlacement::Global;
     float volume = 1;
-    RECORD(audioID, kind, placement, volume)
+    RECORD(audioID, kind, placement, Within(volume, 0, 1))
 
     void Play(Object& object) const;
 };

@@ -59,7 +59,7 @@ TEST(Ciphers, PreferencesAreStoredUnderHashedNamesOnceThereAreKeys) {
 struct Item {
     std::string name;
     float weight = 0;
-    RECORD(name, weight)
+    RECORD(name, Within(weight, 0, 100))
     bool operator==(const Item&) const = default;
 };
 

@@ -2,6 +2,8 @@
 #include "interface/dialogue_controller.h"
 #include "interface/dialogue_mgr.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite_widget.h"
 
@@ -75,6 +77,29 @@ TEST_F(DialogueTest, ABubbleFollowsItsSpeakerAndOutlivesHim) {
     EXPECT_LT(glm::distance(Vec2(Newest().Owner().LocalPosition()), speaker + Vec2(-70, 70)), 0.5f);
     Find("Bystander")->Destroy();
     Lasts(line);
+}
+
+TEST_F(DialogueTest, ABubbleStaysWholeOnEveryScreenAndItsTailOnItsSpeaker) {
+    const auto shown = [] {
+        DialogueController& bubble = Newest();
+        const Vec3 at = bubble.Owner().LocalPosition() + bubble.anchor->LocalPosition();
+        return bubble.border->Bounds().Moved(Vec2(at + bubble.border->Owner().LocalPosition()));
+    };
+    const std::pair<float, LocationType> edges[] = {{-30, LocationType::LeftTop}, {30, LocationType::RightBottom}};
+    for (const Vec2 screen : {Vec2(1280, 720), Vec2(720, 1280), Vec2(2400, 1000)}) {
+        Screen::Resize(screen);
+        for (const auto& [x, corner] : edges) {
+            Find("Bystander")->SetX(x / screen.y * screen.x / 16 * 9 / 4);
+            Manager().AddDialogue(kBystander, kLong, {.boneName = "none", .locType = corner});
+            world.RunSeconds(0.5f);
+            const Rect visible = Canvas::Visible();
+            EXPECT_EQ(shown().Intersection(visible), shown()) << screen.x << " " << x;
+            const Vec3 tip =
+                Newest().Owner().LocalPosition() + Newest().anchor->LocalPosition() + Newest().angle->LocalPosition();
+            EXPECT_GT(tip.x, shown().min.x) << screen.x << " " << x;
+            EXPECT_LT(tip.x, shown().max.x) << screen.x << " " << x;
+        }
+    }
 }
 
 TEST_F(DialogueTest, ABubbleShrinksFromAnEarlierLinesSize) {

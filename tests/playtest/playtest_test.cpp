@@ -1,5 +1,6 @@
 #include "playtest/playtest.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include "app/source_folder.h"
@@ -139,6 +140,38 @@ TEST_F(Playtest, TheSeedDecidesTheState) {
 TEST_F(Playtest, MistakesInTheCommandOrTheRouteGiveStatusTwo) {
     EXPECT_EQ(Run({"lint", "--misspelt"}), 2);
     EXPECT_EQ(Run({"monkey", "--scene", "Nowhere"}), 2);
+    folder.Write("route.yaml", "steps: [{wait: 1}]");
+    folder.Write("a file", "");
+    const std::pair<std::vector<std::string>, const char*> commands[] = {
+        {{"--seed", "-1", "lint"}, "a seed is a whole number from 0 to 18446744073709551615, not \"-1\""},
+        {{"--seed", "18446744073709551616", "lint"}, "not \"18446744073709551616\""},
+        {{"--data-dir", "", "lint"}, "--data-dir: no folder is named"},
+        {{"monkey", "--scene", "Room", "--frames", "0"}, "--frames: Value 0 not in range 1 to 2147483647"},
+        {{"route", folder.Path() + "/route.yaml", "--shots", folder.Path() + "/a file/shots"},
+         "pictures cannot be saved in"},
+    };
+    for (const auto& [words, message] : commands) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(words), 2) << message;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(message));
+    }
+    EXPECT_EQ(Route("[{wait: 1}]\nfixtures: [../../content]"), 2);
+    EXPECT_THAT(output, HasSubstr("a fixture is the name of a folder in tests/fixtures, not \"../../content\""));
+
+    // A content folder that holds nothing, or no list of scenes, is a mistake, not a game without scenes.
+    folder.Write("bare/room/scene.yaml", kRoom);
+    std::filesystem::create_directory(folder.Path() + "/empty");
+    const std::pair<std::vector<std::string>, const char*> folders[] = {
+        {{folder.Path() + "/content", folder.Path() + "/empty"}, "is empty"},
+        {{folder.Path() + "/bare"}, "none of the content folders holds a scenes.yaml"},
+    };
+    for (const auto& [dirs, message] : folders) {
+        contentDirs = dirs;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run({"lint"}), 2) << message;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(message));
+    }
+    contentDirs = {folder.Path() + "/content"};
     for (const char* steps : {"[{tpa: Switch}]", "[{tap: Switch, for: 1}]", "[{wait: soon}]", "[{scene: Nowhere}]",
                               "[{use: nothing}]", "[{tap: [2, 2]}]", "[{key: Count}]", "[tap]", "{"}) {
         EXPECT_EQ(Route(steps), 2) << steps;
@@ -203,7 +236,9 @@ TEST_F(Playtest, LintNamesEachMistakeByItsLine) {
     folder.Write("content/room/templates.yaml",
                  "fits: {BehaviourTree: [{start: Story}]}\nfitsNowhere: {BehaviourTree: [{start: Tale}]}");
     folder.Write("content/yard/rigs.yaml", "stick: {bones: {root: {}}}");
+    folder.Write("content/room/hints.yaml", "1: {path: fits, duration: -999999999}");
     EXPECT_EQ(Run({"lint"}), 1);
+    EXPECT_THAT(output, HasSubstr("hints.yaml:1: duration lies from 0 to 3600, not -999999999"));
     for (const char* place : {"scene.yaml:3:", "scene.yaml:4:", "scene.yaml:8:", "scene.yaml:9:", "scene.yaml:10:",
                               "scene.yaml:11:", "texts.yaml:1:", "templates.yaml:2:", "rigs.yaml:1:"}) {
         EXPECT_THAT(output, HasSubstr(place));
@@ -212,6 +247,21 @@ TEST_F(Playtest, LintNamesEachMistakeByItsLine) {
     EXPECT_THAT(output, AllOf(HasSubstr("texts.yaml:2: no font draws U+13000"),
                               HasSubstr("scene.yaml:12: no font draws U+13000")));
     EXPECT_THAT(output, Not(HasSubstr("templates.yaml:1:")));
+}
+
+TEST_F(Playtest, LintResolvesTheArtOfEveryRigAndTheEventsThatItsSoundsWaitFor) {
+    // No scene draws the rig, so only the lint can find its missing art.
+    folder.Write("content/room/rigs.yaml",
+                 "stick: {bones: {root: {art: nowhere}}, animations: {go: {events: {0.5: S_tap}}}}");
+    folder.Write("content/room/scene.yaml", R"(
+- name: Drum
+  SkeletonAnimation: {rig: stick}
+  PlayAudioBySkeleton: {itemList: [{eventType: EVENT, animation: S_tap, audioID: tap}, {eventType: EVENT, animation: S_tip, audioID: tap}]}
+)");
+    EXPECT_EQ(Run({"lint"}), 1);
+    EXPECT_THAT(output, AllOf(HasSubstr("rigs.yaml:1: unknown art \"nowhere\""),
+                              HasSubstr("scene.yaml:4: no animation of rig \"stick\" has the event \"S_tip\""),
+                              Not(HasSubstr("\"S_tap\""))));
 }
 
 }  // namespace

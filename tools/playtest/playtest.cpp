@@ -1,12 +1,30 @@
 #include "playtest/playtest.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <limits>
 
 #include "platform/scene/log.h"
 #include "platform/storage/temporary_folder.h"
 #include "playtest/lint.h"
 #include "playtest/monkey.h"
 #include "playtest/route.h"
+
+namespace {
+
+/// Makes the folder if need be, and finds out before the route is played whether pictures can be saved in it.
+std::string WritableFolder(const std::string& folder) {
+    std::error_code error;
+    if (folder.empty()) return "no folder is named";
+    std::filesystem::create_directories(folder, error);
+    if (error || access(folder.c_str(), W_OK | X_OK) != 0)
+        return fmt::format("pictures cannot be saved in \"{}\"", folder);
+    return {};
+}
+
+}  // namespace
 
 int RunPlaytest(int argc, const char* const* argv, std::ostream& out) {
     const TemporaryFolder dataFolder;
@@ -22,7 +40,8 @@ int RunPlaytest(int argc, const char* const* argv, std::ostream& out) {
     CLI::App& route = *command.add_subcommand("route", "Play a route");
     route.add_option("FILE", file, "The route")->required()->check(CLI::ExistingFile);
     route.add_option("--shots", how.shotsDir, "Save a picture here at each shot step, and at a failure")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CLI::Validator(WritableFolder, "", "a folder to write in"));
     route.add_flag("--window", how.inWindow, "Draw every frame in a window, and count the late ones");
     route.add_option("--monkey-at", how.monkeyAt, "Hand over to the monkey at this frame")->type_name("FRAME");
 
@@ -31,7 +50,7 @@ int RunPlaytest(int argc, const char* const* argv, std::ostream& out) {
     monkey.add_option("--scene", mischief.scene, "The scene to begin in")->required();
     monkey.add_option("--save-point", mischief.savePoint, "The checkpoint to resume from");
     monkey.add_option("--frames", mischief.frames, "How long to go on")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
 
     const CLI::App& lint =

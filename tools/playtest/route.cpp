@@ -34,6 +34,10 @@ void AddFixtures(const Data& names, std::vector<std::string>& contentDirs) {
     const fs::path source = SourceFolder();
     if (contentDirs.empty()) contentDirs.push_back(source / "content");
     for (const std::string& name : ReadOr<std::vector<std::string>>(names)) {
+        // A fixture is named by its folder alone, so a route cannot reach out of the fixtures.
+        const fs::path folder(name);
+        if (folder.has_parent_path() || !folder.has_filename() || name == "." || name == "..")
+            names.Fail("a fixture is the name of a folder in tests/fixtures, not \"{}\"", name);
         contentDirs.push_back(source / "tests/fixtures" / name);
         if (!fs::is_directory(contentDirs.back())) names.Fail("there is no fixture \"{}\"", name);
     }

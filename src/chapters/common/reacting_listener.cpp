@@ -5,6 +5,7 @@
 #include "camera/camera_controller.h"
 #include "camera/effect_mgr.h"
 #include "chapters/common/progress.h"
+#include "core/game_controller.h"
 #include "core/scene_controller.h"
 #include "interface/dialogue_mgr.h"
 #include "platform/audio/audio.h"
@@ -48,6 +49,20 @@ void ReactingListener::HandleEvent(AnimationState& state, int trackIndex, const 
     React(m_OnEvent, event, trackIndex);
 }
 
+void ReactingListener::Lint() {
+    AnimationStateListener::Lint();
+    for (const char* sound : m_Sounds) Audio::Lint(sound);
+    for (const int text : m_Texts) GameController::Get().GetContentByID(text);
+}
+
+void ReactingListener::Names(const char* sound) {
+    m_Sounds.push_back(sound);
+}
+
+void ReactingListener::Names(int textID) {
+    m_Texts.push_back(textID);
+}
+
 Reaction ReactingListener::Then(const char* animation) {
     return [=, this] { ChangeToState(animation, m_Track, false); };
 }
@@ -65,36 +80,44 @@ Reaction ReactingListener::Loops(int objectID, const char* animation) {
 }
 
 Reaction ReactingListener::SoundHere(const char* sound) {
+    Names(sound);
     return [=, this] { Audio::Play(sound, Position()); };
 }
 
 Reaction ReactingListener::SoundAttached(const char* sound) {
+    Names(sound);
     return [=, this] { Audio::Play(sound, Owner()); };
 }
 
 Reaction ReactingListener::KeepSounding(const char* sound) {
+    Names(sound);
     return [=, this] {
         if (!Audio::IsPlaying(sound)) Audio::Play(sound, Owner());
     };
 }
 
 Reaction ReactingListener::SoundAt(const char* sound, Vec3 position) {
+    Names(sound);
     return [=] { Audio::Play(sound, position); };
 }
 
 Reaction ReactingListener::SoundEverywhere(const char* sound) {
+    Names(sound);
     return [=] { Audio::Play(sound); };
 }
 
 Reaction ReactingListener::Silence(const char* sound) {
+    Names(sound);
     return [=] { Audio::Stop(sound); };
 }
 
 Reaction ReactingListener::Bubble(int speakerID, int textID) {
+    Names(textID);
     return [=] { DialogueMgr::Get()->AddDialogue(speakerID, textID); };
 }
 
 Reaction ReactingListener::Subtitle(int speakerID, int textID) {
+    Names(textID);
     return [=] { DialogueMgr::Get()->AddSubtitle(speakerID, textID); };
 }
 

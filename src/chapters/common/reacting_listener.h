@@ -46,6 +46,8 @@ public:
     void HandleEnd(AnimationState& state, int trackIndex) override;
     void HandleComplete(AnimationState& state, int trackIndex, int loopCount) override;
     void HandleEvent(AnimationState& state, int trackIndex, const std::string& event) override;
+    /// Looks for every sound and text that its rows name, though no animation may ever call for them in a test.
+    void Lint() override;
 
 protected:
     // A row takes the place of any that a base class has for the same name.
@@ -74,12 +76,12 @@ protected:
     Reaction SoundAttached(const char* sound);
     /// The same, unless it is playing already.
     Reaction KeepSounding(const char* sound);
-    static Reaction SoundAt(const char* sound, Vec3 position);
-    static Reaction SoundEverywhere(const char* sound);
-    static Reaction Silence(const char* sound);
+    Reaction SoundAt(const char* sound, Vec3 position);
+    Reaction SoundEverywhere(const char* sound);
+    Reaction Silence(const char* sound);
 
-    static Reaction Bubble(int speakerID, int textID);
-    static Reaction Subtitle(int speakerID, int textID);
+    Reaction Bubble(int speakerID, int textID);
+    Reaction Subtitle(int speakerID, int textID);
     /// At the effect's own place in the scene.
     static Reaction Effect(int effectID);
     static Reaction Shake(float amplitude, float waveLength);
@@ -95,7 +97,13 @@ protected:
 private:
     void React(const Reactions& reactions, std::string_view name, int trackIndex);
 
+    /// Says that a row names it.
+    void Names(const char* sound);
+    void Names(int textID);
+
     Reactions m_OnStart, m_OnComplete, m_OnEnd, m_OnEvent;
     int m_Track = 0;
     int m_LoopCount = 0;
+    std::vector<const char*> m_Sounds;
+    std::vector<int> m_Texts;
 };

@@ -15,7 +15,7 @@ struct SoundCategory {
     float volume = 1;
     /// How much its sounds echo when they start in a room.
     float roomEcho = 0.25f;
-    RECORD(volume, roomEcho)
+    RECORD(Within(volume, 0, 1), Within(roomEcho, 0, 1))
 
     /// What the story has turned it down to.
     float sceneVolume = 1;
@@ -44,7 +44,8 @@ struct SoundItem {
     float range = 32;
     /// Gives its objects a `HighPassFilter` with this cutoff.
     float highPass = 0;
-    RECORD(file, clip, category, loop, limit, volume, pitch, vary, range, highPass)
+    RECORD(file, clip, category, loop, Within(limit, 0, 64), Within(volume, 0, 1), Within(pitch, 0.05, 20), vary,
+           Within(range, 0, 1e6), Within(highPass, 0, 20000))
 
     const SoundFile& NextFile() { return files[playings++ % files.size()]; }
     float Gain() const { return volume * group->volume * group->sceneVolume; }

@@ -21,7 +21,7 @@ public:
     bool playOnEnable = false;
     /// Heard alike wherever the listener is.
     bool everywhere = false;
-    SETTINGS(Component, sound, volume, pitch, playOnEnable, everywhere)
+    SETTINGS(Component, sound, Within(volume, 0, 1), Within(pitch, 0.05, 20), playOnEnable, everywhere)
     METHODS(Component, Play, Stop)
 
     /// From the beginning.
@@ -61,7 +61,7 @@ class HighPassFilter : public Component {
 public:
     /// In hertz.
     float cutoff = 800;
-    SETTINGS(Component, cutoff)
+    SETTINGS(Component, Within(cutoff, 10, 20000))
 };
 
 /// The scene's ears. Without one, sounds are heard from the point of the stage that the main camera faces.

@@ -14,9 +14,28 @@ bool LeadsOutside(const fs::path& path) {
     return path.has_root_path() || std::find(path.begin(), path.end(), "..") != path.end();
 }
 
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    return std::ranges::mismatch(folder, path).in1 == folder.end();
+}
+
+/// Whether a link makes the file lie out of every content folder.
+bool LinksOutside(const fs::path& path) {
+    std::error_code ignored;
+    const fs::path real = fs::canonical(path, ignored);
+    if (real.empty()) return false;
+    return std::ranges::none_of(World::Get().Options().contentDirs, [&](const std::string& directory) {
+        const fs::path folder = fs::canonical(directory, ignored);
+        return !folder.empty() && IsWithin(real, folder);
+    });
+}
+
+/// A file of the content. A link that leads out of every content folder is refused, as a path with ".." is.
 bool IsFile(const fs::path& path) {
     std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+    if (!fs::is_regular_file(path, ignored)) return false;
+    if (!LinksOutside(path)) return true;
+    ReportFault("\"{}\" leads outside the content folder", path.string());
+    return false;
 }
 
 /// What a directory holds, in an order that is the same on every machine. Nothing if it is not there.
@@ -181,6 +200,7 @@ Data Content::Load(const Data& path) {
 
     const std::vector<std::string>& directories = World::Get().Options().contentDirs;
     for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory) {
+        if (LinksOutside(*directory / relative)) path.Fail("\"{}\" leads outside the content folder", path.Text());
         if (!IsFile(*directory / relative)) continue;
         Use<Library>().sceneFolder = *directory / *relative.begin();
         return Use<Library>().Parse(*directory / relative);

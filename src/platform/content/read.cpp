@@ -156,10 +156,32 @@ int detail::ReadMember(const Data& data, std::string_view spelling) {
 }
 
 std::string_view detail::NextName(std::string_view& names) {
+    constexpr std::string_view kBounded = "Within(";
+    const bool bounded = names.starts_with(kBounded);
+    if (bounded) names.remove_prefix(kBounded.size());
     const std::size_t comma = std::min(names.find(','), names.size());
     const std::string_view name = names.substr(0, comma);
-    names.remove_prefix(std::min(names.find_first_not_of(", ", comma), names.size()));
+    const std::size_t end = bounded ? names.find(')', comma) + 1 : comma;
+    names.remove_prefix(std::min(names.find_first_not_of(", ", end), names.size()));
     return name;
+}
+
+void ExpectWithin(const Data& data, std::string_view name, double least, double most) {
+    if (data.IsText()) {
+        // What is not a number is left for the member's own reading to refuse.
+        double number = 0;
+        std::string_view text = data.Text();
+        if (text.starts_with('+')) text.remove_prefix(1);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if ((error == std::errc() && end == text.data() + text.size()) || error == std::errc::result_out_of_range) {
+            if (error == std::errc::result_out_of_range || !(number >= least && number <= most))
+                data.Fail("{} lies from {} to {}, not {}", name, least, most, text);
+        }
+    }
+    for (const Data& item : data.IsList() ? data.Items() : std::span<const Data>())
+        ExpectWithin(item, name, least, most);
+    for (const Data::Entry& entry : data.IsMap() ? data.Entries() : std::span<const Data::Entry>())
+        ExpectWithin(entry.value, name, least, most);
 }
 
 void detail::FailComponent(const Data& data, const std::type_info& type) {

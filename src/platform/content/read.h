@@ -10,6 +10,7 @@
 
 #include "platform/content/call.h"
 #include "platform/content/data.h"
+#include "platform/content/settings.h"
 #include "platform/content/template.h"
 #include "platform/scene/curve.h"
 #include "platform/scene/object.h"
@@ -49,11 +50,15 @@ const char* SpellMembers(std::integer_sequence<int, Values...>) {
 }
 int ReadMember(const Data& data, std::string_view spelling);
 
-/// Takes the first name off a list such as "a, b, c".
+/// Takes the first name off a list such as "a, b, c", or "Within(a, 0, 1), b".
 std::string_view NextName(std::string_view& names);
 [[noreturn]] void FailComponent(const Data& data, const std::type_info& type);
 
 }  // namespace detail
+
+/// A content fault, before anything is read, if a number in the data, or in its lists and maps, lies outside the
+/// bounds. `Within` in `SETTINGS` asks this; so may whoever reads data by hand.
+void ExpectWithin(const Data& data, std::string_view name, double least, double most);
 
 /// A member of an `enum class`, by name. Members must lie within 0 to 255.
 template <class Enum>
@@ -92,7 +97,7 @@ struct SettingReader {
     bool found = false;
 
     template <class... Members>
-    void operator()(std::string_view names, Members&... members) {
+    void operator()(std::string_view names, Members&&... members) {
         (Offer(detail::NextName(names), members), ...);
     }
 
@@ -101,6 +106,13 @@ struct SettingReader {
         if (found || (name != key && !key.empty())) return;
         found = true;
         Read(data, member, scope);
+    }
+
+    template <class Member>
+    void Offer(std::string_view name, Bounded<Member>& bounded) {
+        if (found || (name != key && !key.empty())) return;
+        ExpectWithin(data, name, bounded.least, bounded.most);
+        Offer(name, bounded.member);
     }
 };
 

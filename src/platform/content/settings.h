@@ -16,6 +16,32 @@ public:
     void VisitMethods(Visitor&) {}
 };
 
+/// A number setting, or a list or vector of them, that content must keep between two bounds. It is written in place of
+/// the member's name, so that the range is declared once, with the setting:
+///
+///     SETTINGS(Component, Within(duration, 0, 600), label)
+template <class Member>
+struct Bounded {
+    Member& member;
+    double least;
+    double most;
+};
+
+template <class Member>
+Bounded<Member> Within(Member& member, double least, double most) {
+    return {member, least, most};
+}
+
+/// The member itself, for a visitor that has no use for its range.
+template <class Member>
+Member& Unbounded(Member& member) {
+    return member;
+}
+template <class Member>
+Member& Unbounded(Bounded<Member>& bounded) {
+    return bounded.member;
+}
+
 /// The members that content may set, besides those of `Base`. A bare value sets the first that is listed here.
 /// Goes in the public part of a class.
 #define SETTINGS(Base, ...)                 \

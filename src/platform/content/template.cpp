@@ -36,7 +36,12 @@ private:
     void Apply(Object& object, const Data& key, const Data& value) {
         const std::string& name = key.Text();
         if (name == "name" || name == "active" || name == "children") return;
-        if (name == "at") return object.SetLocalPosition(ReadOr(value, Vec3(0)));
+        if (name == "at") {
+            // Floats lose whole units of precision far out; nothing the story builds lies beyond this.
+            constexpr double kFarthest = 1e6;
+            ExpectWithin(value, "a position", -kFarthest, kFarthest);
+            return object.SetLocalPosition(ReadOr(value, Vec3(0)));
+        }
         if (name == "scale") return object.SetLocalScale(ReadOr(value, Vec3(1)));
         if (name == "layer") return Read(value, object.layer);
         if (name == "rotation") {

@@ -4,6 +4,7 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <bit>
 #include <map>
 #include <set>
 #include <sstream>
@@ -19,6 +20,26 @@ const char* KeepName(std::string_view name) {
     return names.emplace(name).first->c_str();
 }
 
+/// Whether the text is UTF-8 as a font and a lookup by name expect it: no stray bytes, no characters written long, and
+/// nothing beyond the last character or among the halves of UTF-16 pairs.
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        const int length = std::countl_one(lead);
+        if (length == 0) continue;
+        if (length < 2 || length > 4 || i + length - 1 > text.size()) return false;
+        char32_t character = lead & (0x7F >> length);
+        for (int read = 1; read < length; ++read) {
+            if ((text[i] & 0xC0) != 0x80) return false;
+            character = character << 6 | (text[i++] & 0x3F);
+        }
+        constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (character < kShortest[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+            return false;
+    }
+    return true;
+}
+
 /// Builds `Data` straight from the parser's events, which is several times quicker than going through its nodes.
 class Builder : public YAML::EventHandler {
 public:
@@ -31,6 +52,7 @@ public:
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Put(Data().MovedTo(At(mark)), anchor); }
 
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
+        if (!IsUtf8(text)) throw ContentFault(At(mark), "this text is not valid UTF-8");
         Put(Data::MakeText(text, At(mark)), anchor);
     }
 

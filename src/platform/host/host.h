@@ -40,6 +40,8 @@ public:
     /// The latest thing that the phone would have shown over the game: a toast, an alert, the share chooser or
     /// a web page. Here each is a passing banner.
     const std::string& LatestNotice() const { return m_LatestNotice; }
+    /// Shows a passing banner, as the phone's own toast would.
+    void Show(std::string text);
 
     /// Offers a picture to other applications.
     void Share(const std::string& imagePath, const std::string& text, const std::string& subject);
@@ -72,7 +74,6 @@ public:
 
 private:
     void Reply(std::string method, bool success);
-    void Show(std::string text);
 
     std::vector<std::string> m_Outbox;
     std::string m_LatestNotice;

@@ -60,7 +60,14 @@ std::optional<Art> Load(std::string_view name) {
         ReportFault("unknown art \"{}\"", name);
         return std::nullopt;
     }
-    std::optional<Art> art = Art::Parse(ReadWholeFile(path).value_or(""));
+    const std::string bytes = ReadWholeFile(path).value_or("");
+    if (const auto size = Image::PngSize(bytes);
+        size && (size->first > Image::kLargestSide || size->second > Image::kLargestSide)) {
+        ReportFault("the image {} is too large: {} × {}, where the game draws at most {} × {}", path, size->first,
+                    size->second, Image::kLargestSide, Image::kLargestSide);
+        return std::nullopt;
+    }
+    std::optional<Art> art = Art::Parse(bytes);
     if (!art) ReportFault("the image {} is damaged", path);
     return art;
 }

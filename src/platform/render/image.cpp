@@ -38,8 +38,25 @@ Image::Image(int width, int height, Pixel fill)
       m_Height(std::max(height, 0)),
       m_Pixels(static_cast<std::size_t>(m_Width) * m_Height, fill) {}
 
+std::optional<std::pair<std::uint32_t, std::uint32_t>> Image::PngSize(std::string_view bytes) {
+    // The signature, then the header chunk's length and name, then its body: the width and the height, big-endian.
+    constexpr std::size_t kWidthAt = 16, kFieldSize = 4;
+    if (!IsPng(bytes) || bytes.size() < kWidthAt + 2 * kFieldSize || bytes.substr(12, kFieldSize) != "IHDR")
+        return std::nullopt;
+    const auto field = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (const char byte : bytes.substr(at, kFieldSize)) value = value << 8 | static_cast<std::uint8_t>(byte);
+        return value;
+    };
+    return std::pair(field(kWidthAt), field(kWidthAt + kFieldSize));
+}
+
 std::optional<Image> Image::Decode(std::string_view bytes) {
     if (bytes.empty() || (IsPng(bytes) && !IsWholePng(bytes))) return std::nullopt;
+    if (IsPng(bytes)) {
+        const auto size = PngSize(bytes);
+        if (!size || size->first > kLargestSide || size->second > kLargestSide) return std::nullopt;
+    }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const SdlPtr<SDL_Surface> surface(IMG_Load_RW(source, SDL_TRUE));
     Image image = surface ? ImageFromSurface(*surface) : Image();

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// Straight (not premultiplied) alpha, in the byte order of RGBA32.
@@ -20,8 +21,13 @@ public:
     Image() = default;
     Image(int width, int height, Pixel fill = {});
 
+    /// The widest and the tallest bitmap that the game draws: a larger one would fill the art's whole memory budget.
+    static constexpr std::uint32_t kLargestSide = 4096;
+
     static bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
-    /// Decodes the bytes of a PNG or SVG file; nothing if they are damaged.
+    /// The width and height in a PNG's header, read before anything is decoded; nothing if it has no header.
+    static std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(std::string_view bytes);
+    /// Decodes the bytes of a PNG or SVG file; nothing if they are damaged, or a PNG larger than `kLargestSide`.
     static std::optional<Image> Decode(std::string_view bytes);
     static std::optional<Image> Load(const std::string& path);
     [[nodiscard]] bool SavePng(const std::string& path) const;

@@ -4,7 +4,8 @@
 #include "platform/scene/timers.h"
 
 std::string Component::Describe() const {
-    return Referable::Describe() + " on " + m_Owner->Path();
+    // A component may be linted on its own, before any object holds it.
+    return m_Owner ? Referable::Describe() + " on " + m_Owner->Path() : Referable::Describe();
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -59,6 +59,8 @@ bool FileExists(const std::string& path) {
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, const std::string& previousPath) {
     const std::string temporary = path + ".new";
+    // The file that a failure is about.
+    std::string writing = temporary;
     try {
         const fs::path folder = fs::absolute(path).parent_path();
         fs::create_directories(folder);
@@ -70,14 +72,18 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, const std::str
         // Copied, not moved: there is no moment at which `path` is missing.
         if (!previousPath.empty() && FileExists(path)) {
             const std::optional<std::string> previous = ReadWholeFile(path);
-            if (previous && !ReplaceFile(previousPath, *previous))
-                throw std::system_error(make_error_code(std::errc::io_error));
+            // That copy names its own failure.
+            if (previous && !ReplaceFile(previousPath, *previous)) {
+                unlink(temporary.c_str());
+                return false;
+            }
         }
+        writing = path;
         fs::rename(temporary, path);
         Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
         return true;
     } catch (const std::system_error& error) {
-        Log::Error("Could not save {}: {}", path, error.code().message());
+        Log::Error("Could not save {}: {}", writing, error.code().message());
         unlink(temporary.c_str());
         return false;
     }

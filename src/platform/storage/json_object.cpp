@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,26 @@ std::optional<JsonObject> JsonObject::Parse(std::string_view text) {
         if (FitsInt(value)) object.members.emplace(name, value.get<int>());
     }
     return object;
+}
+
+std::optional<JsonObject> JsonObject::ParseExactly(std::string_view text) {
+    // The parser keeps the last of two members with one name, so a repeated name is caught as it is read.
+    std::vector<std::string> names;
+    bool repeated = false;
+    const auto noteNames = [&](int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        if (depth == 1 && event == nlohmann::json::parse_event_t::key) {
+            const auto& name = parsed.get_ref<const std::string&>();
+            repeated = repeated || std::ranges::find(names, name) != names.end();
+            names.push_back(name);
+        }
+        return true;
+    };
+    const auto json = nlohmann::json::parse(text, noteNames, /*allow_exceptions=*/false);
+    if (repeated || !json.is_object()) return std::nullopt;
+    for (const auto& [name, value] : json.items()) {
+        if (!value.is_string() && !FitsInt(value)) return std::nullopt;
+    }
+    return Parse(text);
 }
 
 std::optional<int> JsonObject::Int(std::string_view name) const {

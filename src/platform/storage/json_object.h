@@ -12,6 +12,9 @@ struct JsonObject {
 
     /// Nothing if the text is not a JSON object. Members that are neither an int nor a string are left out.
     static std::optional<JsonObject> Parse(std::string_view text);
+    /// Nothing unless the text is a JSON object whose every member is an int or a string, named once: what is kept
+    /// on disk, where anything else means the file has been damaged.
+    static std::optional<JsonObject> ParseExactly(std::string_view text);
 
     /// Nothing if the member is missing or of the other type.
     std::optional<int> Int(std::string_view name) const;

@@ -12,7 +12,7 @@ public:
     Calls onClick;
     /// How far it reaches beyond the widget.
     float margin = 0;
-    SETTINGS(Component, onClick, margin)
+    SETTINGS(Component, onClick, Within(margin, 0, Widget::kLargestSize))
 
     Signal<> clicked;
 

@@ -37,8 +37,8 @@ public:
     /// The offset of a shadow, if it has one.
     Vec2 shadow{0};
     Color shadowColor{0, 0, 0, 0.5f};
-    SETTINGS(Component, text, fontSize, bold, overflow, alignment, lineHeight, script, outline, outlineColor, shadow,
-             shadowColor, size, pivot, depth, tint)
+    SETTINGS(Component, text, Within(fontSize, 1, 512), bold, overflow, alignment, Within(lineHeight, 0.1, 10), script,
+             Within(outline, 0, 100), outlineColor, shadow, shadowColor, size, pivot, depth, tint)
 
     /// How many characters are drawn. The rest keep their room.
     int visibleCharacters = kAll;
@@ -88,7 +88,7 @@ class Typewriter : public Component {
 public:
     float charactersPerSecond = 30;
     Calls onFinished;
-    SETTINGS(Component, charactersPerSecond, onFinished)
+    SETTINGS(Component, Within(charactersPerSecond, 0.1, 10000), onFinished)
 
     Signal<> finished;
 

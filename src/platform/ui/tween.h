@@ -11,6 +11,8 @@
 class Tween : public Component {
 public:
     enum class Style { Once, Loop, PingPong };
+    /// In seconds: an hour, longer than anything the story waits for.
+    static constexpr float kLongest = 3600;
 
     float duration = 1;
     /// Waited out before each start from the beginning.
@@ -20,7 +22,7 @@ public:
     /// Whether it runs on while the game is paused.
     bool realTime = true;
     Calls onFinished;
-    SETTINGS(Component, duration, delay, curve, style, realTime, onFinished)
+    SETTINGS(Component, Within(duration, 0, kLongest), Within(delay, 0, kLongest), curve, style, realTime, onFinished)
 
     /// Like `onFinished`, at the end of a play in either direction.
     Signal<> finished;

@@ -19,12 +19,15 @@ inline Vec2 Fractions(Pivot pivot) {
 /// A plain one draws nothing: it is a group to fade, or a place to click.
 class Widget : public Drawable {
 public:
+    /// In canvas units, far beyond any screen.
+    static constexpr float kLargestSize = 100000;
+
     Vec2 size{0};
     /// The point of it that lies on its object. Unless set, the centre; for a sprite, the art's own pivot.
     std::optional<Pivot> pivot;
     /// Deeper widgets lie on top.
     int depth = 0;
-    SETTINGS(Component, size, pivot, depth, tint)
+    SETTINGS(Component, Within(size, 0, kLargestSize), pivot, depth, tint)
 
     float Alpha() const { return tint.a; }
     void SetAlpha(float alpha) { tint.a = alpha; }

@@ -23,7 +23,7 @@ public:
     /// How far it hides what its camera drew before it.
     float targetCameraAlpha = 1;
     float volume = 1;
-    SETTINGS(Drawable, clip, playOnEnable, loop, size, targetCameraAlpha, volume)
+    SETTINGS(Drawable, clip, playOnEnable, loop, size, Within(targetCameraAlpha, 0, 1), Within(volume, 0, 1))
     METHODS(Drawable, Play, Pause, Stop)
 
     /// Once for each time it plays to its end. The last picture stays.

@@ -1,5 +1,6 @@
 #include "chapters/common/conditions.h"
 #include "chapters/common/kyo_listener.h"
+#include "chapters/common/reacting_listener.h"
 #include "chapters/common/walking_listener.h"
 #include "chapters/stage.h"
 
@@ -326,4 +327,15 @@ TEST_F(Ladder, ASlideBegunDuringAStepUpEndsTheStep) {
         ASSERT_LT(kyo->Position().y, 0.3f);
     }
     EXPECT_FALSE(kyo->WhetherClimbLadder());
+}
+
+TEST_F(Heroes, TheLintLooksForEverySoundAndTextThatAListenersRowsName) {
+    struct Chatty : ReactingListener {
+        Chatty() { OnEvent({{"E_hum", SoundHere("KYO_talk"), SoundAttached("KYO_hummm"), Subtitle(1, 987654)}}); }
+    };
+    Begin();
+    Chatty chatty;
+    ReportingFaults([&] { chatty.Lint(); });
+    EXPECT_THAT(world.TakeFaults(), ElementsAre(testing::HasSubstr("unknown sound \"KYO_hummm\""),
+                                                testing::HasSubstr("there is no 987654 among the texts")));
 }

@@ -1,4 +1,7 @@
 #include "platform/content/types.h"
+
+#include <filesystem>
+
 #include "support/test_world.h"
 
 using testing::ElementsAre;
@@ -20,7 +23,7 @@ struct Gadget : Component {
     Ref<Gadget> partner;
     Template spare;
     Calls onUse;
-    SETTINGS(Component, size, rows, curve, tint, partner, spare, onUse)
+    SETTINGS(Component, Within(size, 0, 100), rows, curve, tint, partner, spare, onUse)
     METHODS(Component, Grow)
 
     void Grow(float by, Ref<Gadget> like) { size = like->size + by; }
@@ -105,7 +108,16 @@ TEST(Content, EveryMistakeNamesItsFileAndLine) {
         {"- include: test/scene.yaml", "scene.yaml:2: \"test/scene.yaml\" includes itself"},
         {"- include: ../secret.yaml", "scene.yaml:2: \"../secret.yaml\" leads outside the content folder"},
         {"- include: /etc/passwd", "scene.yaml:2: \"/etc/passwd\" leads outside the content folder"},
+        {"- include: test/leak.yaml", "leak.yaml\" leads outside the content folder"},
+        {"- {Gadget: 1000}", "scene.yaml:2: size lies from 0 to 100, not 1000"},
+        {"- {Gadget: {size: -1e40}}", "scene.yaml:2: size lies from 0 to 100, not -1e40"},
+        {"- {at: [1, 4294967296]}", "scene.yaml:2: a position lies from -1000000 to 1000000, not 4294967296"},
+        {"- {name: \"Kyo\xff\"}", "scene.yaml:2: this text is not valid UTF-8"},
+        {"- {\xc0\xae: 1}", "scene.yaml:2: this text is not valid UTF-8"},
+        {"- {name: \"\xed\xa0\x80\"}", "scene.yaml:2: this text is not valid UTF-8"},
     };
+    const TemporaryFolder outside;
+    outside.Write("secret.yaml", "- {name: secret}");
     for (const auto& [line, fault] : cases) {
         TemporaryFolder content;
         content.Write("scenes.yaml", "scenes: {Test: test/scene.yaml}");
@@ -113,6 +125,7 @@ TEST(Content, EveryMistakeNamesItsFileAndLine) {
         content.Write("test/templates.yaml",
                       "hydra: {children: [{use: hydra}, {use: hydra}]}\n"
                       "needy: {params: {id: required}, scale: = 1 / $id}");
+        std::filesystem::create_symlink(outside.Path() + "/secret.yaml", content.Path() + "/test/leak.yaml");
         TestWorld world({content.Path()});
         Use<Types>().Add<Gadget>();
         world.Load("Test");

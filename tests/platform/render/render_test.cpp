@@ -215,6 +215,19 @@ TEST_F(Render, APngCutShortAnywhereIsDamaged) {
     for (std::size_t size = 0; size < whole.size(); ++size) EXPECT_FALSE(Art::Parse(whole.substr(0, size))) << size;
 }
 
+TEST_F(Render, APngLargerThanTheGameDrawsIsTooLargeBeforeItIsDecoded) {
+    // One whole picture just too wide, and a small file whose header claims 60000 × 60000.
+    ASSERT_TRUE(Image(Image::kLargestSide + 1, 1, kGreen).SavePng(pictures.Path() + "/test/art/banner.png"));
+    ASSERT_TRUE(Image(4, 4, kGreen).SavePng(pictures.Path() + "/test/art/boast.png"));
+    std::string boast = *ReadWholeFile(pictures.Path() + "/test/art/boast.png");
+    boast.replace(16, 8, std::string("\0\0\xea\x60\0\0\xea\x60", 8));
+    pictures.Write("test/art/boast.png", boast);
+
+    Show("[{Sprite: banner}, {Sprite: boast}]");
+    EXPECT_THAT(world.TakeFaults(), ElementsAre(HasSubstr("banner.png is too large: 4097 × 1"),
+                                                HasSubstr("boast.png is too large: 60000 × 60000")));
+}
+
 TEST_F(Render, AbsurdSizesNeitherHangNorCrash) {
     Show(R"(
 - {Light: {range: 100000, halo: 0.01}}
@@ -222,7 +235,10 @@ TEST_F(Render, AbsurdSizesNeitherHangNorCrash) {
 - {ParticleSystem: {rate: 1, prewarm: true, lifetime: 1e30}}
 - {scale: 0.01, Label: {text: Hello, fontSize: 1e30, overflow: Shrink, size: 100, outline: 1000}}
 - {scale: 0.01, Label: {text: Hello, lineHeight: -1e30}})");
-    EXPECT_THAT(world.TakeFaults(), ElementsAre(HasSubstr("too small to tile")));
+    // A label's sizes have ranges, so those are refused before they are drawn.
+    EXPECT_THAT(world.TakeFaults(),
+                ElementsAre(HasSubstr("test:5: fontSize lies from 1 to 512"), HasSubstr("test:5: outline lies from 0"),
+                            HasSubstr("test:6: lineHeight lies from 0.1"), HasSubstr("too small to tile")));
 }
 
 TEST_F(Render, PngArtIsCentredOnItsPivot) {

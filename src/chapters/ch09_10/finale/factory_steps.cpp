@@ -34,6 +34,9 @@ constexpr Vec3 kHelmetTilt{0, 0, -89};
 constexpr const char* kFallPoint = "Scene/Puzzles/Puzzle-5/Animations/FallToRuins/CharacterPoint";
 constexpr const char* kFallCamera = "Scene/Puzzles/Puzzle-5/Animations/FallToRuins/CamPoint";
 constexpr const char* kRuinsProps = "Scene/Puzzles/Puzzle-5/Interactions";
+/// DD as the memory shows him, who falls into the ruins with Kyo and is left among them.
+constexpr const char* kRuinsDDAtRest = "Scene/Puzzles/Puzzle-5/Interactions/RuinsDD";
+constexpr const char* kRuinsDDFalling = "Scene/Puzzles/Puzzle-5/Animations/FallToRuins/CharacterPoint/RuinsDD";
 
 void SlideDown(Object& rider) {
     rider.SetRotation(kSlope);
@@ -95,7 +98,7 @@ void FallIntoRuins() {
     riders->SetPosition({0, kyo.Position().y, 0});
     kyo.Owner().SetParent(riders);
     kyo.fallToRuins = true;
-    Find(std::string(kRuinsProps) + "/RuinsDD")->SetParent(riders);
+    Find(kRuinsDDAtRest)->SetParent(riders);
     Jamie_Character10& jamie = Jamie();
     jamie.Owner().SetParent(riders);
     jamie.specialState = true;
@@ -113,7 +116,7 @@ void FallIntoRuins() {
 bool FallIsOver() {
     if (!AniFallToRuins::Get()->CheckComplete()) return false;
     Kyo().Owner().SetParent(Find("Instances"));
-    Find(std::string(kFallPoint) + "/RuinsDD")->SetParent(Find(kRuinsProps));
+    Find(kRuinsDDFalling)->SetParent(Find(kRuinsProps));
     CameraController& camera = Camera();
     camera.SetTarget(nullptr);
     camera.damping = 0.8f;

@@ -31,7 +31,10 @@ constexpr const char* kWheelsOnMetal = "KYO_move_metal";
 constexpr float kThrowPush = 50;
 
 /// The storage room as the quake first shakes it: its lamp swings, and the lab lights come on.
-constexpr const char* kStorageRoom = "Scene/Puzzles/Puzzle-2/Environments/Puzzle-2-Part0";
+constexpr const char* kStorageRoomQuake = "Scene/Puzzles/Puzzle-2/Environments/Puzzle-2-Part0/ShakeCamera";
+constexpr const char* kStorageRoomLamp =
+    "Scene/Puzzles/Puzzle-2/Environments/Puzzle-2-Part0/Light/Directional Light_storageroom";
+constexpr const char* kStorageRoomLights = "Scene/Puzzles/Puzzle-2/Environments/Puzzle-2-Part0/Light";
 constexpr std::array kShakenShelves{10236, 10237, 10238, 10242};
 
 /// His farewell lines at DD's part: the first time after it has been swept clean, and again after the fall.
@@ -101,13 +104,12 @@ void TakeDDPart(KYO_Character10& kyo) {
 }
 
 void ShakeStorageRoom() {
-    const Ref<Object> room = Find(kStorageRoom);
-    const Ref<Object> quake = room ? room->Child("ShakeCamera") : nullptr;
+    const Ref<Object> quake = Find(kStorageRoomQuake);
     if (!quake) return;
     quake->Get<ShakeCamera>()->Shake();
     for (const int shelf : kShakenShelves) SceneController::Get().PlayAnimation(shelf, "fast", true);
-    room->Child("Light/Directional Light_storageroom")->Get<ClipPlayer>()->SetEnabled(true);
-    room->Child("Light/GameObject_lab")->SetActive(true);
+    Find(kStorageRoomLamp)->Get<ClipPlayer>()->SetEnabled(true);
+    Find(kStorageRoomLights)->Child("GameObject_lab")->SetActive(true);
 }
 
 }  // namespace

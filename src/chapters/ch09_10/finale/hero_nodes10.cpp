@@ -1,5 +1,7 @@
 #include "chapters/ch09_10/finale/hero_nodes10.h"
 
+#include <cmath>
+
 #include "camera/camera_controller.h"
 #include "chapters/ch09_10/finale/finale_ids.h"
 #include "chapters/ch09_10/finale/heroes10.h"
@@ -9,6 +11,13 @@
 #include "interface/ui_change_character.h"
 #include "interface/ui_controller.h"
 #include "platform/audio/audio.h"
+
+namespace {
+
+/// A follower stays where he is while the other is this much higher or lower.
+constexpr float kStorey = 2;
+
+}  // namespace
 
 bool ChangeCharacter10::Refuses() const {
     return ChangeCharacter::Refuses() || SceneController::Get().curCharacter->WhetherClimbLadder();
@@ -122,4 +131,18 @@ void ChangeCameraVerticalBorder10::OnTriggerEnter(Shape& other) {
     if (!m_Jamie) return;
     m_Jamie->cameraTopPos->SetPosition(topPos);
     m_Jamie->cameraBottomPos->SetPosition(bottomPos);
+}
+
+void Scene10FollowObject::Step() {
+    const Ref<KYO_Character10> kyo = KYO_Character10::Get();
+    if (!kyo || !DD_Character10::Get()) return;
+    if (m_Cha->specialState || kyo->pickedByJamie) return;
+    if (judgeHeight) {
+        if (!GetTarget()) return;
+        if (std::abs(GetTarget()->Position().y - Position().y) >= kStorey) {
+            m_Cha->velocity = Vec3(0);
+            return;
+        }
+    }
+    FollowObject::Step();
 }

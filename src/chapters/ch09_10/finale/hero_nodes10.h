@@ -3,6 +3,7 @@
 
 #include "chapters/common/change_character.h"
 #include "heroes/climb_ladder.h"
+#include "heroes/follow_object.h"
 
 class CameraController;
 class Jamie_Character10;
@@ -37,4 +38,15 @@ private:
 
     Ref<CameraController> m_CameraController;
     Ref<Jamie_Character10> m_Jamie;
+};
+
+/// Following in the finale: nobody follows while the story holds him or while Jamie carries Kyo, and with
+/// `judgeHeight` nobody follows up or down more than a storey.
+class Scene10FollowObject : public FollowObject {
+public:
+    bool judgeHeight = false;
+    SETTINGS(FollowObject, judgeHeight)
+
+private:
+    void Step() override;
 };

@@ -267,7 +267,7 @@ void JamieFlyTime::Step() {
     const float fill = jamie.loadFlyTime / jamie.loadFlyDuration;
     progressBar->fillAmount = fill;
     if (jamie.loadFlyTime == 0 && !m_HasDialog) {
-        DialogueMgr::Get()->AddDialogue(kJamie, kEmptyLine + m_LineCount++ % 2,
+        DialogueMgr::Get()->AddDialogue(kJamie, GetLine(),
                                         {.boneName = "bone5", .locType = LocationType::RightTop, .checkFlip = true});
         m_HasDialog = true;
     }

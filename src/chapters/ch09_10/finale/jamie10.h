@@ -108,6 +108,8 @@ private:
     static constexpr int kEmptyLine = 100496;
 
     void Step() override;
+    /// The line for an empty tank: one of the two, in turn.
+    int GetLine() { return kEmptyLine + m_LineCount++ % 2; }
 
     Ref<Jamie_Character10> m_Jamie;
     bool m_HasDialog = false;

@@ -76,7 +76,7 @@ void GarbageListener::OnCreate() {
 }
 
 void GarbageListener::Step() {
-    if (m_FollowTarget) {
+    if (followTarget) {
         Follow();
     } else if (suckItem && screw && Fetch()) {
         return;
@@ -85,7 +85,7 @@ void GarbageListener::Step() {
 }
 
 void GarbageListener::Follow() {
-    const float toTarget = m_FollowTarget->Position().x - Position().x;
+    const float toTarget = followTarget->Position().x - Position().x;
     m_Animation->flipX = toTarget < 0;
     if (std::abs(toTarget) > kFollowDistance) {
         m_Velocity.x = (m_Animation->flipX ? -1 : 1) * speed;
@@ -112,11 +112,11 @@ bool GarbageListener::Fetch() {
 }
 
 void GarbageListener::Leak() {
-    if (m_HasSuck) {
+    if (hasSuck) {
         SetFollowTarget(&SceneController::Get().GetSkeletonAnimationByID(Cast::kGarbageGirl)->Owner());
         return;
     }
-    m_HasSuck = true;
+    hasSuck = true;
     const float behind = m_Animation->flipX ? 1 : -1;
     screw->SetPosition(Position() + Vec3(kMouth.x * behind, kMouth.y, kMouth.z));
     screw->SetActive(true);

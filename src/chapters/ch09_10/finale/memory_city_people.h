@@ -23,7 +23,7 @@ public:
     GarbageListener();
 
     /// Rolls after the one who has the screw; none to stop.
-    void SetFollowTarget(Ref<Object> target) { m_FollowTarget = target; }
+    void SetFollowTarget(Ref<Object> target) { followTarget = target; }
     METHODS(ReactingListener, SetFollowTarget)
 
 private:
@@ -35,11 +35,11 @@ private:
     bool Fetch();
     void Leak();
 
-    Ref<Object> m_FollowTarget;
+    Ref<Object> followTarget;
     Ref<CapsuleMover> m_Controller;
     Vec3 m_Velocity{0};
     /// It has spat the screw out once; later it goes to the girl instead.
-    bool m_HasSuck = false;
+    bool hasSuck = false;
 };
 
 /// The girl who wanders her street. Her robot brings her the screw, and she throws it back down.

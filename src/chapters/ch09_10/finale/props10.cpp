@@ -108,7 +108,7 @@ Ref<KYOHelmet> KYOHelmet::OfField() {
 void KYOHelmet::Step() {
     const Ref<Character> kyo = SceneController::Get().GetCharacterByID(kKyo);
     if (!kyo || !isOnHead) return;
-    const bool onLadder = kyo->WhetherClimbLadder();
-    front->SetActive(!onLadder);
-    rear->SetActive(onLadder);
+    m_OnLadder = kyo->WhetherClimbLadder();
+    front->SetActive(!m_OnLadder);
+    rear->SetActive(m_OnLadder);
 }

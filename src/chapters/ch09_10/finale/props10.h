@@ -92,4 +92,6 @@ public:
 
 private:
     void Step() override;
+
+    bool m_OnLadder = false;
 };

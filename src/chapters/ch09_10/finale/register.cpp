@@ -37,5 +37,5 @@ void RegisterFinale(Types& types) {
     types.Add<ShakeItem, ShakePlatform, StorgeRoomShake, FilmsetListener, TriggerDropItem, TriggerDropScrew,
               ToolBoxListener, AniFallToRuins, CapcleListener, CapsuleUp, FloatCapsule, FloatingIsland>();
     types.Add<TriggerDialog10, GramophoneAnimationStateListener, HouseLockerListener, ActiveField, AddForceByTrigger,
-              KYOClimbUpChinampa, KYOJamieFollowed, KYOHelmet, ChangeCameraVerticalBorder10>();
+              KYOClimbUpChinampa, KYOJamieFollowed, KYOHelmet, ChangeCameraVerticalBorder10, Scene10FollowObject>();
 }

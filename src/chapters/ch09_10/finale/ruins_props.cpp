@@ -184,9 +184,9 @@ void CapsuleUp::OnStart() {
 
 void CapsuleUp::Step() {
     if (!m_Moving) return;
-    m_CurveTime += Time::Delta();
-    Owner().SetPosition(m_OrignalPos + curve.Evaluate(m_CurveTime / duration) * m_Distance);
-    if (m_CurveTime < duration) return;
+    curveTime += Time::Delta();
+    Owner().SetPosition(m_OrignalPos + curve.Evaluate(curveTime / duration) * m_Distance);
+    if (curveTime < duration) return;
     m_Moving = false;
     Sibling<FloatCapsule>()->SetEnabled(true);
 }
@@ -194,11 +194,11 @@ void CapsuleUp::Step() {
 void FloatCapsule::OnStart() {
     m_Top = Position() + Vec3(0, offset, 0);
     m_Bottom = Position() - Vec3(0, offset, 0);
-    m_DelayFrame = float(Random::Int(0, kMostFramesApart));
+    delayFrame = float(Random::Int(0, kMostFramesApart));
 }
 
 void FloatCapsule::Step() {
-    if (++m_Frames < m_DelayFrame) return;
+    if (++m_Frames < delayFrame) return;
     Owner().Translate(Owner().Rotate({0, speed * Time::Delta() * m_Direction, 0}));
     if (Position().y > m_Top.y) {
         m_Direction = -1;
@@ -208,9 +208,9 @@ void FloatCapsule::Step() {
 }
 
 void FloatingIsland::Step() {
-    m_Time += Time::Delta();
-    if (m_Time < delay) return;
-    if (m_CurveTime > YCurve.Duration()) m_CurveTime = 0;
-    m_CurveTime += Time::Delta();
-    Owner().SetPosition(m_Pos + Vec3(0, YCurve.Evaluate(m_CurveTime) * scale.y, 0));
+    _time += Time::Delta();
+    if (_time < delay) return;
+    if (_curveTime > YCurve.Duration()) _curveTime = 0;
+    _curveTime += Time::Delta();
+    Owner().SetPosition(_pos + Vec3(0, YCurve.Evaluate(_curveTime) * scale.y, 0));
 }

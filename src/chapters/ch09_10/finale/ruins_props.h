@@ -135,7 +135,7 @@ private:
     void OnStart() override;
     void Step() override;
 
-    float m_CurveTime = 0;
+    float curveTime = 0;
     Vec3 m_Distance{0};
     Vec3 m_OrignalPos{0};
     bool m_Moving = false;
@@ -152,7 +152,7 @@ private:
     void OnStart() override;
     void Step() override;
 
-    float m_DelayFrame = 0;
+    float delayFrame = 0;
     Vec3 m_Top{0}, m_Bottom{0};
     int m_Frames = 0;
     int m_Direction = 1;
@@ -167,10 +167,10 @@ public:
     SETTINGS(Component, delay, YCurve, scale)
 
 private:
-    void OnStart() override { m_Pos = Position(); }
+    void OnStart() override { _pos = Position(); }
     void Step() override;
 
-    float m_CurveTime = 0;
-    float m_Time = 0;
-    Vec3 m_Pos{0};
+    float _curveTime = 0;
+    float _time = 0;
+    Vec3 _pos{0};
 };

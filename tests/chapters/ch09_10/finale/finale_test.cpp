@@ -9,6 +9,7 @@
 #include "interface/dialogue_controller.h"
 #include "interface/dialogue_mgr.h"
 #include "interface/ui_change_character.h"
+#include "heroes/follow_object.h"
 #include "interface/ui_throw_controller.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scenes.h"
@@ -31,7 +32,7 @@ protected:
                      "JamieCatchKYO: {file: hum_loop, clip: jamie_catch}\n");
         SetUpStage(R"(
 - {use: kyo, at: [0, 0, -0.1], class: KYO_Character10, listener: KYO_AnimationStateListener10}
-- {use: dd, at: [-4, 0], class: DD_Character10, listener: DD_AnimationStateListener10}
+- {use: dd, at: [-4, 0], class: DD_Character10, listener: DD_AnimationStateListener10, follow: Scene10FollowObject}
 - name: Scene
   children:
     - {name: DynamicObjects, children: [{name: Points, children: [{name: JamieTarget, at: [3, 2, -0.15]}]}]}
@@ -528,4 +529,19 @@ TEST_F(Finale, AtTheCorridorKyoGivesDDsPartToThePrinterAndHisHandIsFreeAgain) {
     world.Run(2);
     Joypad().Ebutton = true;
     EXPECT_TRUE(Asks("Scene10Condition", "KYOPickUp2"));
+}
+
+TEST_F(Finale, NobodyWalksAfterKyoWhileJamieCarriesHim) {
+    dd->follow->SetTarget(kyo->ani);
+    kyo->Owner().SetPosition({8, 0, -0.1f});
+    ASSERT_TRUE(world.RunUntil([&] { return dd->follow->IsFollow(); }));
+    kyo.As<KYO_Character10>()->pickedByJamie = true;
+    world.Run();
+    const float stoppedAt = dd->Position().x;
+    world.RunSeconds(1);
+    EXPECT_EQ(dd->Position().x, stoppedAt);
+
+    kyo.As<KYO_Character10>()->pickedByJamie = false;
+    world.RunSeconds(1);
+    EXPECT_GT(dd->Position().x, stoppedAt + 1);
 }

@@ -14,6 +14,7 @@
 #include "chapters/ch07_08/street/register.h"
 #include "chapters/ch07_08/tent/register.h"
 #include "chapters/ch07_08/upper/register.h"
+#include "chapters/ch09_10/finale/register.h"
 #include "chapters/ch09_10/snow/register.h"
 #include "chapters/common/register.h"
 #include "core/menus/register.h"
@@ -66,6 +67,7 @@ void RegisterGame() {
     RegisterUpperStreet(types);
     RegisterSlide(types);
     RegisterSnow(types);
+    RegisterFinale(types);
     RegisterSound(types);
     RegisterInterface(types);
 }

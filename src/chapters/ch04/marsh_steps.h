@@ -70,6 +70,9 @@ void FinishThePath();
 
 // The collector's hall.
 void RunningFollow();
+/// The suction pipe drops the three of them into the hall: the first of the arrival's two clips.
+void ArriveInTheHall(Vec3 soundAt);
+void ArriveInTheHallSecondPart();
 void EndToMainMenu();
 void EndToNextChapter();
 void ShowSoon();

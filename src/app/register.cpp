@@ -6,6 +6,7 @@
 #include "chapters/ch00_02/slide/register.h"
 #include "chapters/ch00_02/town/register.h"
 #include "chapters/ch06/register.h"
+#include "chapters/ch07_08/block/register.h"
 #include "chapters/ch07_08/city/register.h"
 #include "chapters/ch07_08/street/register.h"
 #include "chapters/ch07_08/upper/register.h"
@@ -53,6 +54,7 @@ void RegisterGame() {
     RegisterCity(types);
     RegisterCityStreets(types);
     RegisterUpperStreet(types);
+    RegisterMaglevBlock(types);
     RegisterSlide(types);
     RegisterSound(types);
     RegisterInterface(types);

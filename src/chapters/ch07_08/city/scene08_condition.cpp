@@ -1,6 +1,7 @@
 #include "chapters/ch07_08/city/scene08_condition.h"
 
 #include "camera/camera_controller.h"
+#include "chapters/ch07_08/block/electric_box.h"
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/city_steps.h"
 #include "chapters/ch07_08/city/heroes08.h"
@@ -236,6 +237,10 @@ Status Scene08Condition::Tick() {
             });
         case OpenElectricBox: return Check(Stops(Block::kElectricBox));
         case InteractSwitchElectricBox: return Check(Stops(Block::kBoxSwitch));
+        case SwitchElectricBox:
+            return Do([] { Actor<ElectricBoxSwitchAnimationStateListener>(Block::kBoxSwitch).Switch(); });
+        case CheckElectricBoxLinked:
+            return Check(Actor<ElectricBoxAnimationStateListener>(Block::kElectricBox).CheckLinked());
         case InteractReceptionist: return Check(Stops(Block::kReceptionist));
         case Test: return Check(Uses(Block::kTestField));
         case ClimbStage1: return When(Uses(Block::kStages[0], Who::DD), FollowDDUpTheBlock);
@@ -303,18 +308,15 @@ Status Scene08Condition::Tick() {
         case CheckIceCreamThaw:
         case SwitchElectricBoxCircuitComplete: return Status::Success;
 
-        // The waiter, the kitchen's card and console, the power machine, the little girl, Zacker, the mopping bot, the
-        // electric box and the floating stage are still to come.
+        // The waiter, the kitchen's card and console, and the floating stage of the block are still to come.
         case CheckWaiterTalkState0:
         case CheckWaiterTalkState1:
         case CheckWaiterTalkState2:
         case KYOPickKitchenCard:
         case CheckKYOPickKitchenCard:
         case InteractKitchenConsole:
-        case SwitchElectricBox:
         case ClimbStage4:
-        case ClimbStage5:
-        case CheckElectricBoxLinked: NotYetInTheCity(condition);
+        case ClimbStage5: NotYetInTheCity(condition);
     }
     return Status::Failure;
 }

@@ -2,6 +2,7 @@
 
 #include "camera/camera_controller.h"
 #include "chapters/ch07_08/block/electric_box.h"
+#include "chapters/ch07_08/block/machines.h"
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/city_steps.h"
 #include "chapters/ch07_08/city/heroes08.h"
@@ -55,6 +56,11 @@ bool AsksToLetGo(const Hero& hero, std::initializer_list<int> items, bool mustBe
 void ShowBridgePrompt(bool show) {
     InteractiveEachOtherField& prompt = *InteractiveEachOtherField::Get();
     show ? prompt.EnableEachOther() : prompt.CloseHint();
+}
+
+AniBlockStageFloat& StageFour() {
+    return *Find("Scene/Puzzles/Puzzle-4/Environments/Puzzle-4-Part2/Interactions/Stage/Stage4")
+                ->Get<AniBlockStageFloat>();
 }
 
 PowerMachineAnimationStateListener& PowerMachine() {
@@ -246,6 +252,12 @@ Status Scene08Condition::Tick() {
         case ClimbStage1: return When(Uses(Block::kStages[0], Who::DD), FollowDDUpTheBlock);
         case ClimbStage2: return Check(Uses(Block::kStages[1], Who::DD));
         case ClimbStage3: return Check(Uses(Block::kStages[2], Who::DD));
+        case ClimbStage4: return When(Uses(Block::kStages[3], Who::DD), [] { StageFour().PauseFloat(); });
+        case ClimbStage5:
+            return When(Uses(Block::kStages[4], Who::DD), [&] {
+                StageFour().PauseFloat();
+                dd.Owner().SetParent(Find("Instances"));
+            });
         case ClimbStage6: return Check(Uses(Block::kStages[5], Who::DD));
         case TransmitSwitch: return Check(Uses(Block::kTransmitSwitch, Who::Kyo));
         case CheckKYOOnHead: return Check(kyo.isOnHead);
@@ -308,15 +320,13 @@ Status Scene08Condition::Tick() {
         case CheckIceCreamThaw:
         case SwitchElectricBoxCircuitComplete: return Status::Success;
 
-        // The waiter, the kitchen's card and console, and the floating stage of the block are still to come.
+        // The waiter and the kitchen's card and console are still to come.
         case CheckWaiterTalkState0:
         case CheckWaiterTalkState1:
         case CheckWaiterTalkState2:
         case KYOPickKitchenCard:
         case CheckKYOPickKitchenCard:
-        case InteractKitchenConsole:
-        case ClimbStage4:
-        case ClimbStage5: NotYetInTheCity(condition);
+        case InteractKitchenConsole: NotYetInTheCity(condition);
     }
     return Status::Failure;
 }

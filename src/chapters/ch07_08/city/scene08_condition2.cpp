@@ -1,6 +1,7 @@
 #include "chapters/ch07_08/city/scene08_condition2.h"
 
 #include "camera/camera_controller.h"
+#include "chapters/ch07_08/block/machines.h"
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/ch07_08/city/listeners08.h"
@@ -130,6 +131,7 @@ Status Scene08Condition2::Tick() {
         case ActionSubmitBook: return Status::Success;
         case InteractAirblowerSwitch: return Check(Uses(Block::kBlowerSwitch, Who::DD));
         case InteractAirblower: return Check(Uses(Block::kBlower, Who::Kyo));
+        case ActionPushAirblower: return Do([] { Actor<AirblowerListener>(Block::kBlower).Push(); });
         case InteractCastBall: return Check(Uses(Block::kCastBall, Who::Kyo));
         case ActionCameraFollow: return Do([] { CameraController::Get()->followEnable = true; });
         case InteractGreenRobot: return Check(Uses(Block::kGreenRobot, Who::Kyo));
@@ -145,8 +147,7 @@ Status Scene08Condition2::Tick() {
             });
         case TriggerWaiterHologram: return Check(FiresOnce(Upper::kWaiterHologram, Who::Kyo));
 
-        // The air blower and the restaurant are still to come.
-        case ActionPushAirblower:
+        // The restaurant is still to come.
         case CheckHasInteractRestaurantCard:
         case CheckHasInteractRestaurantConsole:
         case CheckHasInteractRestaurantCoffee: NotYetInTheCity(condition);

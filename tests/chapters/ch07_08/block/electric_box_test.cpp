@@ -1,4 +1,5 @@
 #include "chapters/ch07_08/block/electric_box.h"
+#include "chapters/ch07_08/block/machines.h"
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/stage.h"
 #include "interaction/interactive_field_test.h"
@@ -72,6 +73,55 @@ TEST_F(ElectricBox, WithTheRightSwitchOffASecondCircuitTripsEveryCircuit) {
     Work(0);
     Work(2);
     EXPECT_TRUE(Mended());
+}
+
+}  // namespace
+
+namespace {
+
+/// The air blower on the block's floor, right of where its air reaches a throw, and its lever.
+class AirBlower : public Stage {
+protected:
+    AirBlower() {
+        world.Define("rigs", R"(
+blower_part:
+  bones: {root: {}}
+  animations: {stay: {}, stay2: {}, changemode01: {length: 0.2}, changemode1: {length: 0.2}, turntomode01: {length: 0.2},
+               turntomode02: {length: 0.2}, work_mode01: {}, work_mode02: {}}
+)");
+        SetUpStage(R"(
+- {use: kyo, at: [0, 0, -0.1], class: KYO_Character08, listener: KYO_AnimationStateListener08}
+- {use: dd, at: [-1.5, 0], class: DD_Character08, listener: DD_AnimationStateListener08}
+- name: Blower
+  at: [10, 0.5]
+  BoxShape: {size: [1, 1, 1]}
+  RigidBody: {kinematic: true}
+  SkeletonAnimation: {globalID: 8342, rig: blower_part, animation: work_mode02}
+  AirblowerListener: {kyoInteractPos: ./KyoPushes}
+  children: [{name: KyoPushes, at: [-1, -0.5]}]
+- {name: Lever, SkeletonAnimation: {globalID: 8341, rig: blower_part, animation: stay}, AirblowerSwitchListener: {}}
+)");
+    }
+
+    AirblowerListener& Blower() { return world.Get<AirblowerListener>("Blower"); }
+
+    void PullLever() {
+        world.Get<AirblowerSwitchListener>("Lever").Switch();
+        world.RunSeconds(0.5f);
+    }
+};
+
+TEST_F(AirBlower, ItLiftsAThrowOnlyWhileTurnedUpwardsAndRightOfItsMark) {
+    const auto liftAt = [&](float x) {
+        Blower().Owner().SetX(x);
+        return Blower().GetContributeForce();
+    };
+    EXPECT_EQ(liftAt(700), Vec3(0));
+    PullLever();
+    EXPECT_EQ(liftAt(700), Vec3(0, 160, 0));
+    EXPECT_EQ(liftAt(645), Vec3(0));
+    PullLever();
+    EXPECT_EQ(liftAt(700), Vec3(0)) << "a second pull turns it back";
 }
 
 }  // namespace

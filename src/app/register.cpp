@@ -8,6 +8,7 @@
 #include "chapters/ch06/register.h"
 #include "chapters/ch07_08/block/register.h"
 #include "chapters/ch07_08/city/register.h"
+#include "chapters/ch07_08/restaurant/register.h"
 #include "chapters/ch07_08/street/register.h"
 #include "chapters/ch07_08/upper/register.h"
 #include "chapters/common/register.h"
@@ -55,6 +56,7 @@ void RegisterGame() {
     RegisterCityStreets(types);
     RegisterUpperStreet(types);
     RegisterMaglevBlock(types);
+    RegisterRestaurant(types);
     RegisterSlide(types);
     RegisterSound(types);
     RegisterInterface(types);

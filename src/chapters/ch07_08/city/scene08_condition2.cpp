@@ -3,9 +3,11 @@
 #include "camera/camera_controller.h"
 #include "chapters/ch07_08/block/machines.h"
 #include "chapters/ch07_08/city/city_ids.h"
+#include "chapters/ch07_08/city/city_steps.h"
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/ch07_08/city/listeners08.h"
 #include "chapters/ch07_08/city/sky_bridge_tiles.h"
+#include "chapters/ch07_08/restaurant/restaurant.h"
 #include "chapters/ch07_08/street/errands.h"
 #include "chapters/ch07_08/upper/electricity_room.h"
 #include "chapters/common/conditions.h"
@@ -83,10 +85,6 @@ WhiteBoyConsoleAnimationStateListener& WhiteBoy() {
     return Actor<WhiteBoyConsoleAnimationStateListener>(Street::kWhiteBoy);
 }
 
-[[noreturn]] void NotYetInTheCity(Scene08Condition2::Condition condition) {
-    ThrowFault("Scene08Condition2 {} needs a part of the city that is still to come", int(condition));
-}
-
 }  // namespace
 
 Status Scene08Condition2::Tick() {
@@ -146,11 +144,11 @@ Status Scene08Condition2::Tick() {
                 }
             });
         case TriggerWaiterHologram: return Check(FiresOnce(Upper::kWaiterHologram, Who::Kyo));
-
-        // The restaurant is still to come.
-        case CheckHasInteractRestaurantCard:
+        case CheckHasInteractRestaurantCard: return Check(KitchenCard().hasInteracted);
         case CheckHasInteractRestaurantConsole:
-        case CheckHasInteractRestaurantCoffee: NotYetInTheCity(condition);
+            return Check(Actor<RestaurantConsoleListener>(Upper::kKitchenConsole).hasInteracted);
+        case CheckHasInteractRestaurantCoffee:
+            return Check(Actor<CoffeeCupAnimationStateListener>(Upper::kCoffee).hasInteracted);
     }
     return Status::Failure;
 }

@@ -8,7 +8,13 @@ class ElevatorAnimationStateListener : public ReactingListener {
 public:
     /// Units a second, up while above 0.
     float speed = 0;
-    SETTINGS(ReactingListener, speed)
+    /// Where a ride takes it.
+    Ref<Object> destination;
+    SETTINGS(ReactingListener, speed, destination)
+
+    /// Sets off for its destination.
+    void Ride() { StartMove(destination); }
+    METHODS(ReactingListener, Ride)
 
     ElevatorAnimationStateListener();
 

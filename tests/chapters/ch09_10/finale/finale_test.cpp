@@ -1,0 +1,547 @@
+#include "camera/camera_controller.h"
+#include "chapters/ch09_10/finale/heroes10.h"
+#include "chapters/ch09_10/finale/human10.h"
+#include "chapters/ch09_10/finale/jamie10.h"
+#include "chapters/ch09_10/finale/laboratory_props.h"
+#include "chapters/ch09_10/finale/memory_city_people.h"
+#include "chapters/ch09_10/finale/tommy.h"
+#include "chapters/stage.h"
+#include "heroes/follow_object.h"
+#include "interface/dialogue_controller.h"
+#include "interface/dialogue_mgr.h"
+#include "interface/ui_change_character.h"
+#include "interface/ui_throw_controller.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/scenes.h"
+#include "platform/skeleton/bone_follower.h"
+#include "platform/storage/prefs.h"
+
+namespace {
+
+/// Kyo, DD and the flying Jamie on a floor, with Jamie's target point, the switch button showing Jamie, and the hall
+/// whose lamps go out.
+class Finale : public Stage {
+protected:
+    void SetUp() override {
+        world.Define("texts", R"(
+100496: I can't carry you any further.
+100497: Let me rest my rotors a moment.)");
+        world.Define("sounds",
+                     "JamieFly: {file: hum_loop, clip: jamie_fly_loop}\n"
+                     "JamieFlyWithKYO: {file: hum_loop, clip: jamie_fly_kyo}\n"
+                     "JamieCatchKYO: {file: hum_loop, clip: jamie_catch}\n");
+        SetUpStage(R"(
+- {use: kyo, at: [0, 0, -0.1], class: KYO_Character10, listener: KYO_AnimationStateListener10}
+- {use: dd, at: [-4, 0], class: DD_Character10, listener: DD_AnimationStateListener10, follow: Scene10FollowObject}
+- name: Scene
+  children:
+    - {name: DynamicObjects, children: [{name: Points, children: [{name: JamieTarget, at: [3, 2, -0.15]}]}]}
+    - {name: StaticObjects, children: [{name: Lights, children: [{name: LightOut, active: false}]}]}
+- name: Jamie
+  at: [3, 2, -0.15]
+  layer: Jamie
+  SkeletonAnimation: {globalID: 20, rig: jamie, animation: jamie_flystay, loop: true}
+  Jamie_AnimationStateListener10: {}
+  CapsuleMover: {radius: 0.3, height: 1.5, center: [0, 0.75]}
+  Jamie_Character10: {tinyObject: ./tinyObject, speed: 4, smoothTime: 0.3, runDistance: 6, walkDistance: 1, loadFlyDuration: 1, loadFlyTime: 1}
+  children: [{use: body_volume, id: 20, trigger: 103, size: [0.6, 0.8, 1]}, {name: tinyObject}]
+- {name: Instances}
+- {name: Pad, at: [8, 0]}
+- {use: trigger, id: 10506, at: [3, 2], width: 2, height: 2}
+- {use: trigger, id: 10105, at: [0, 0], width: 2}
+- {use: trigger, id: 10101, at: [0, 0], width: 2}
+- {use: trigger, id: 10239, at: [3, 2], width: 2, height: 2}
+- name: Paper
+  at: [0, 0.5]
+  RigidBody: {kinematic: true}
+  children: [{use: trigger, id: 10315, width: 2}]
+)");
+        jamie = Jamie_Character10::Get();
+        Find("UI Root/UI/Head")->Get<UI_ChangeCharacter>()->exchangeJamie = true;
+        world.Run();
+    }
+
+    /// Whether the finale's node says yes just now.
+    bool Asks(const std::string& node, const std::string& condition) {
+        const std::string yes = fmt::format("Yes{}", ++m_Questions);
+        world.Build(
+            fmt::format("- {{name: {0}, active: false}}\n"
+                        "- {{name: Ask{0}, BehaviourTree: [{{{1}: {2}}}, {{activate: {0}}}]}}",
+                        yes, node, condition));
+        world.Run();
+        return Find(yes)->IsActive();
+    }
+
+    void Play(Character& hero) {
+        for (Character* other : {(Character*)kyo.Get(), (Character*)dd.Get(), (Character*)jamie.Get()}) {
+            other->canControl = false;
+        }
+        hero.canControl = true;
+        Story().curCharacter = hero;
+    }
+
+    Ref<Jamie_Character10> jamie;
+
+private:
+    int m_Questions = 0;
+};
+
+}  // namespace
+
+TEST_F(Finale, CarryingKyoSpendsJamiesEnergyUntilSheSinksToTheFloorAndIgnoresTaps) {
+    Play(*jamie);
+    jamie->PickKYO();
+    world.RunSeconds(0.5f);
+    EXPECT_NEAR(jamie->loadFlyTime, 0.5f, 0.02f);
+    jamie->MoveToPoint({6, 3, -0.15f});
+    EXPECT_EQ(Find("JamieTarget")->Position(), Vec3(6, 3, -0.15f)) << "with energy left a tap is obeyed";
+
+    world.RunSeconds(0.6f);
+    EXPECT_EQ(jamie->loadFlyTime, 0);
+    const Vec3 target = Find("JamieTarget")->Position();
+    jamie->MoveToPoint({-6, 4, -0.15f});
+    EXPECT_EQ(Find("JamieTarget")->Position(), target) << "with none it is not";
+
+    // She sinks, the camera loosening to keep her in view, and it is firm again once she is down.
+    CameraController& camera = *CameraController::Get();
+    EXPECT_TRUE(world.RunUntil([&] { return camera.damping < 0.5f; }));
+    EXPECT_TRUE(world.RunUntil([&] { return jamie->controller->IsGrounded(); }));
+    world.Run(2);
+    EXPECT_EQ(camera.damping, 0.8f);
+    EXPECT_LT(jamie->Position().y, 1.1f) << "Kyo, below her, stands on the floor";
+
+    jamie->LeaveKYO();
+    world.RunSeconds(0.5f);
+    EXPECT_NEAR(jamie->loadFlyTime, 0.5f, 0.02f) << "her arms empty, she charges again";
+    EXPECT_FALSE(kyo.As<KYO_Character10>()->pickedByJamie);
+}
+
+TEST_F(Finale, EachEmptyTankSaysTheOtherOfHerTwoLinesAndTheBarShowsOnlyForHer) {
+    world.Build(R"(
+- name: FlyTime
+  JamieFlyTime: {root: ./Bar, progressBar: ./Bar/Fill}
+  children: [{name: Bar, children: [{name: Fill, SpriteWidget: {}}]}]
+)");
+    DialogueMgr& talk = *DialogueMgr::Get();
+    std::vector<int> said;
+    Play(*jamie);
+    const auto newest = [&] { return talk.GetCurDialogue() ? talk.GetCurDialogue()->genID : 0; };
+    for (int tank = 0; tank < 3; ++tank) {
+        jamie->PickKYO();
+        jamie->loadFlyTime = 0.05f;
+        const int before = newest();
+        world.RunSeconds(0.3f);
+        if (newest() != before) said.push_back(talk.GetCurDialogue()->_contentID);
+        jamie->LeaveKYO();
+        world.RunSeconds(0.5f);
+        EXPECT_TRUE(Find("FlyTime/Bar")->IsActive()) << "still charging";
+    }
+    EXPECT_THAT(said, testing::ElementsAre(100496, 100497, 100496));
+
+    jamie->loadFlyTime = jamie->loadFlyDuration;
+    world.Run(2);
+    EXPECT_FALSE(Find("FlyTime/Bar")->IsActive()) << "full and empty-handed";
+    jamie->loadFlyTime = 0.2f;
+    Play(*kyo);
+    world.Run(2);
+    EXPECT_FALSE(Find("FlyTime/Bar")->IsActive()) << "someone else is played";
+}
+
+TEST_F(Finale, JamieArrivesAtANamedPlaceOnlyAfterSheHasSetOffForIt) {
+    jamie->fixedTarget = true;
+    Play(*jamie);
+    world.RunSeconds(1);
+    ASSERT_EQ(jamie->curState, Jamie_Character10::State::Idle);
+    const int frames = Tell("{Jamie10MoveTo: {positionName: Pad, checkFinalFlip: true, finalFlip: true}}");
+    EXPECT_GT(frames, 10);
+    EXPECT_NEAR(jamie->Position().x, 8, 1.01f);
+    EXPECT_TRUE(jamie->ani->flipX);
+}
+
+TEST_F(Finale, UsesWantTheRightHeroInAnOpenTrigger) {
+    struct Case {
+        const char* node;
+        const char* condition;
+        int pressed;
+        bool yes;
+    };
+    for (const auto& [node, condition, pressed, yes] : {
+             Case{"Scene10Condition2", "KYOHugDD", 10105, true},
+             Case{"Scene10Condition2", "KYOHugDD", -1, true},
+             Case{"Scene10Condition2", "KYOHugDD", 10506, false},
+             Case{"Scene10Condition", "BackStorgeRoomJamie", 10506, true},
+             Case{"Scene10Condition", "BackStorgeRoomHuman", 10506, false},
+         }) {
+        Joypad().Ebutton = true;
+        Story().interactiveID = pressed;
+        EXPECT_EQ(Asks(node, condition), yes) << condition << " with field " << pressed;
+    }
+    Joypad().Ebutton = false;
+}
+
+TEST_F(Finale, EveryWayIntoTheFinaleForgetsAnEarlierEndingsChoiceOfHumanJamie) {
+    world.Define("clips", "{helped_down: {length: 0.5, objects: {.: {y: [1, 0]}}}}");
+    world.Build(R"(
+- name: Puzzles
+  children: [{name: Puzzle-1, children: [{name: Animations, children: [{name: AniDDhelped, ClipPlayer: helped_down}]}]}]
+)");
+    world.Run();
+    Find("Puzzles")->SetParent(Find("Scene"));
+    for (const char* entry : {"StartInit", "LoadStorageRoomInit", "LoadTommyHouseInit", "LoadMemoryCityInit"}) {
+        Story().selectHuman = true;
+        EXPECT_TRUE(Asks("Scene10Condition", entry));
+        EXPECT_FALSE(Story().selectHuman) << entry;
+    }
+    // The opening carries all three down on its clip, and the story lets them go after it.
+    EXPECT_EQ(kyo->Owner().Parent()->Name(), "AniDDhelped");
+    EXPECT_EQ(jamie->Owner().Parent()->Name(), "AniDDhelped");
+    EXPECT_TRUE(Asks("Scene10Condition2", "ActionDDHelpedDown"));
+    EXPECT_EQ(kyo->Owner().Parent()->Name(), "Instances");
+}
+
+TEST_F(Finale, JamieFliesBackAloneOnlyWhileSheIsPlayedAndHerArmsAreEmpty) {
+    Play(*kyo);
+    EXPECT_FALSE(Asks("Scene10Condition2", "TriggerJamieBack1")) << "Kyo is played";
+    Play(*jamie);
+    EXPECT_TRUE(Asks("Scene10Condition2", "TriggerJamieBack1"));
+    jamie->PickKYO();
+    EXPECT_FALSE(Asks("Scene10Condition2", "TriggerJamieBack1")) << "she carries Kyo";
+
+    // Letting him go puts him back among the heroes, the right way round, and lets the player switch again.
+    Story().canChangeCharacter = false;
+    kyo->Owner().SetParent(jamie->Owner());
+    EXPECT_TRUE(Asks("Scene10Condition", "LeaveKYO"));
+    EXPECT_FALSE(kyo.As<KYO_Character10>()->pickedByJamie);
+    EXPECT_FALSE(jamie->holdObject);
+    EXPECT_EQ(kyo->Owner().LocalScale(), Vec3(1, 1, -1));
+    EXPECT_TRUE(Story().canChangeCharacter);
+
+    // Asked again, with nobody in her arms, it changes nothing.
+    Story().canChangeCharacter = false;
+    EXPECT_TRUE(Asks("Scene10Condition", "LeaveKYO"));
+    EXPECT_FALSE(Story().canChangeCharacter);
+}
+
+TEST_F(Finale, ItemsAreForTheHeroPlayedAndThePaperOnlyWhileItLiesAsExpected) {
+    Joypad().Ebutton = true;
+    Story().interactiveID = 10315;
+    EXPECT_TRUE(Asks("Scene10Condition", "KYOPickUp3")) << "the paper is still fixed";
+    EXPECT_EQ(kyo->pickUpItemTriggerID, 10315);
+
+    world.Get<RigidBody>("Paper").kinematic = false;
+    Joypad().Ebutton = true;
+    EXPECT_FALSE(Asks("Scene10Condition", "KYOPickUp3"));
+
+    // Jamie over the paper does not reach for it while Kyo is played.
+    jamie->Owner().SetPosition({0, 0.6f, -0.15f});
+    jamie->StopFollow();
+    world.Run(2);
+    Joypad().Ebutton = true;
+    EXPECT_FALSE(Asks("Scene10Condition", "JamiePickUp"));
+    Play(*jamie);
+    Joypad().Ebutton = true;
+    EXPECT_TRUE(Asks("Scene10Condition", "JamiePickUp"));
+    EXPECT_EQ(jamie->pickUpItemTriggerID, 10315);
+    EXPECT_FALSE(jamie->canFollow);
+}
+
+TEST_F(Finale, TheWarehouseDoorFiresOnceAndTheWayBackDependsOnJamiesForm) {
+    EXPECT_TRUE(Asks("Scene10Condition", "EnterWarehouse"));
+    EXPECT_FALSE(Asks("Scene10Condition", "EnterWarehouse"));
+
+    world.Build("- {use: trigger, id: 10508, at: [0, 0], width: 2}");
+    world.Run();
+    for (const bool human : {false, true}) {
+        Story().selectHuman = human;
+        Joypad().Ebutton = true;
+        Story().interactiveID = 10508;
+        EXPECT_EQ(Asks("Scene10Condition", "BackWarehouseHuman"), human);
+        EXPECT_EQ(Asks("Scene10Condition", "CheckSelectHuman"), human);
+    }
+}
+
+TEST_F(Finale, TheEndOfTheGameUnlocksEveryChapterAndLeavesContinueWhereItWas) {
+    Prefs& prefs = Use<Prefs>();
+    for (const int before : {9, 12}) {
+        prefs.SetInt("CompleteScene", before);
+        prefs.SetInt("SavePoint", 7);
+        prefs.SetInt("SceneID", 10);
+        world.Build("- {name: End, BehaviourTree: [{Scene10Condition2: JumpToMainScene}]}");
+        world.Run();
+        EXPECT_EQ(prefs.GetInt("CompleteScene"), std::max(before, 10));
+        EXPECT_EQ(prefs.GetInt("SavePoint"), 7);
+        EXPECT_EQ(prefs.GetInt("SceneID"), 10);
+        EXPECT_EQ(Use<Scenes>().LastRequested(), "MainScene");
+    }
+}
+
+TEST_F(Finale, TheSwitchGoesFromKyoToJamieOrHumanJamieAndAlwaysBackToKyo) {
+    world.Build(R"(
+- name: Human
+  at: [5, 0]
+  layer: Jamie
+  SkeletonAnimation: {globalID: 30, rig: jamie, animation: jamie_flystay}
+  AnimationStateListener: {}
+  CapsuleMover: {radius: 0.3, height: 1.5, center: [0, 0.75]}
+  Character: {}
+)");
+    world.Run();
+    Story().canChangeCharacter = true;
+    Character& human = *Story().GetCharacterByID(30);
+
+    Tell("{ChangeCharacter10: {}}");
+    EXPECT_EQ(Story().CurCharacterID(), 20);
+    EXPECT_TRUE(jamie->canControl && jamie->fixedTarget && jamie->canFollow) << "after her greeting";
+    Tell("{ChangeCharacter10: {}}");
+    EXPECT_EQ(Story().CurCharacterID(), 1);
+    EXPECT_FALSE(jamie->fixedTarget);
+
+    // Her human form takes over at once, with nothing to wait for.
+    Story().selectHuman = true;
+    EXPECT_LE(Tell("{ChangeCharacter10: {}}"), 1);
+    EXPECT_EQ(Story().CurCharacterID(), 30);
+    EXPECT_TRUE(human.canControl);
+    EXPECT_FALSE(kyo->canControl);
+    Tell("{ChangeCharacter10: {}}");
+    EXPECT_EQ(Story().CurCharacterID(), 1);
+    EXPECT_TRUE(kyo->canControl);
+}
+
+TEST_F(Finale, JamieCarriesKyoUnderHerAndPutsHimDownWhereSheSits) {
+    auto& kyo10 = *kyo.As<KYO_Character10>();
+    // The story holds her animation while she swoops.
+    jamie->dontChangeState = true;
+    jamie->aniStateListener->ForceChangeToState("jamie_up");
+    ASSERT_TRUE(world.RunUntil([&] { return kyo10.pickedByJamie; }));
+    EXPECT_EQ(kyo->Owner().Parent()->Name(), "tinyObject");
+    EXPECT_TRUE(jamie->CarriesKyo());
+
+    // Carried, he neither falls nor chooses an animation of his own.
+    const std::string showing = kyo->aniStateListener->curState;
+    world.RunSeconds(0.5f);
+    EXPECT_NEAR(kyo->Position().y, jamie->Position().y - 1, 0.3f) << "he hangs below her";
+    EXPECT_EQ(kyo->aniStateListener->curState, showing);
+
+    jamie->aniStateListener->ForceChangeToState("jamie_sit");
+    ASSERT_TRUE(world.RunUntil([&] { return !kyo10.pickedByJamie; }));
+    EXPECT_EQ(kyo->Owner().Parent()->Name(), "Instances");
+    EXPECT_FALSE(jamie->holdObject);
+    EXPECT_TRUE(world.RunUntil([&] { return kyo->isGrounded && kyo->Position().y < 0.05f; }));
+}
+
+TEST_F(Finale, TheLitterBinRobotFollowsKyoForTheScrewAndSwallowsItWhenHeThrowsItDown) {
+    world.Define("rigs",
+                 "litter_bin: {animations: {litterbin_stay: {}, litterbin_walk: {}, lajiche_open: {length: 0.3}}}");
+    world.Define("sounds", "GarbageWalk: {file: hum_loop, loop: true}\nGarbageSuck: {file: hum_loop}\n");
+    world.Define("texts", "102032: Mine again!");
+    world.Build(R"(
+- name: Robot
+  at: [6, 0]
+  layer: Item
+  SkeletonAnimation: {globalID: 10215, rig: litter_bin, animation: litterbin_stay, loop: true}
+  CapsuleMover: {radius: 0.3, height: 0.8, center: [0, 0.4]}
+  GarbageListener: {speed: 3, gravity: 30, screw: Screw}
+- name: Screw
+  at: [0.3, 0.3, -0.1]
+  RigidBody: {kinematic: true}
+  BoxShape: {size: [0.2, 0.2, 0.2]}
+  children:
+    - {use: trigger, id: 10214, width: 2}
+    - {name: Intro_10214}
+- name: Scene
+  children: [{name: DynamicObjects, children: [{name: Items}]}]
+)");
+    world.Run();
+    Joypad().Ebutton = true;
+    ASSERT_TRUE(Asks("Scene10Condition", "KYOPickUp"));
+    // The story holds his animation while he stoops and throws.
+    kyo->dontChangeState = true;
+    kyo->aniStateListener->ForceChangeToState("KYO_pickup");
+    ASSERT_TRUE(world.RunUntil([&] { return kyo->holdTinyObject; }));
+    EXPECT_EQ(Find("Screw")->Parent()->Name(), "tinyObject");
+
+    // It keeps close behind the one who has the screw.
+    EXPECT_TRUE(world.RunUntil([&] { return world.Get<GarbageListener>("Robot").curState == "litterbin_walk"; }));
+    world.RunSeconds(2);
+    EXPECT_NEAR(Find("Robot")->Position().x - kyo->Position().x, 2, 0.2f);
+
+    kyo->ani->flipX = true;
+    kyo->aniStateListener->ForceChangeToState("KYO_throw");
+    ASSERT_TRUE(world.RunUntil([&] { return !kyo->holdTinyObject; }));
+    world.RunSeconds(0.3f);
+    EXPECT_LT(Find("Screw")->Position().x, kyo->Position().x) << "thrown the way he faces";
+    EXPECT_TRUE(world.RunUntil([&] { return world.Get<GarbageListener>("Robot").curState == "lajiche_open"; }));
+    EXPECT_FALSE(Find("Screw/Intro_10214")->IsActive());
+}
+
+TEST_F(Finale, AWordOnTheWayIsSaidOnceAndKyosBodyMovesAsOneAgainAfterIt) {
+    world.Define("texts", "104001: What was that noise?");
+    world.Build(R"(
+- name: Remark
+  at: [2, 0]
+  BoxShape: {size: [1, 3, 12], center: [0, 1.5], trigger: true}
+  TriggerDialog10: {textId: 104001, targetId: 1, ani: KYO_talk1}
+)");
+    world.Run();
+    Walk(1, 1.2f);
+    EXPECT_TRUE(kyo->splitBody);
+    EXPECT_EQ(kyo->aniStateListener->curState, "KYO_talk1");
+    // His listener turns him to an idle as the talk completes; the remark still knows which talk it was.
+    EXPECT_TRUE(world.RunUntil([&] { return kyo->aniStateListener->curState != "KYO_talk1"; }));
+    EXPECT_FALSE(kyo->splitBody);
+
+    Walk(-1, 1.2f);
+    Walk(1, 1.2f);
+    EXPECT_FALSE(kyo->splitBody) << "said only once";
+}
+
+TEST_F(Finale, HumanJamieHopsOnlyWhenSheComesToAHopAndWalksOnOnceShesDown) {
+    world.Define("rigs", R"(
+human_jamie:
+  animations: {stay_tired: {}, walk_tired: {}, jump_tired_start: {length: 0.2}, jump_tired_start2: {},
+               jump_tired_start3: {length: 0.2}})");
+    world.Define("sounds", "JamieHumanFallDown: {file: hum_loop}\n");
+    world.Build(R"(
+- name: Human
+  at: [-8, 0, -0.1]
+  layer: Jamie
+  SkeletonAnimation: {globalID: 30, rig: human_jamie, animation: stay_tired, loop: true}
+  HumanListener10: {}
+  CapsuleMover: {radius: 0.3, height: 1.5, center: [0, 0.75]}
+  Human_Character10: {walkState: walk_tired, jumpState1: jump_tired_start}
+  children: [{use: body_volume, id: 30, trigger: 104, size: [0.6, 1.4, 1]}]
+- name: Hop
+  at: [-5, 0]
+  BoxShape: {size: [0.4, 3, 12], center: [0, 1.5], trigger: true}
+  HumanJumpTrigger: {speed: [3, 12, 0], condition: Right}
+)");
+    world.Run();
+    auto& human = *Human_Character10::Get();
+    human.ani->State().timeScale = 1;
+
+    // Kyo rolling through sets nothing off.
+    kyo->Owner().SetPosition({-5, 0, -0.1f});
+    world.Run(5);
+    EXPECT_FALSE(human.IsJumping());
+
+    human.MoveToPoint({0, 0, 0});
+    ASSERT_TRUE(world.RunUntil([&] { return human.IsJumping(); }));
+    float peak = 0;
+    EXPECT_TRUE(world.RunUntil([&] {
+        peak = std::max(peak, human.Position().y);
+        return !human.IsJumping();
+    }));
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LT(human.Position().y, 0.05f);
+
+    // She obeys again: sent back, she turns and walks.
+    human.MoveToPoint({-8, 0, 0});
+    world.RunSeconds(0.5f);
+    EXPECT_TRUE(human.ani->flipX);
+    EXPECT_EQ(human.aniStateListener->curState, "walk_tired");
+}
+
+TEST_F(Finale, TheRobotArmArrivesWhereItsDoubleStrideWouldStepToAndFroAboutThePoint) {
+    world.Define("rigs", "lab_arm: {animations: {LabInteriorArm_stay02: {}, LabInteriorArm_walk: {}}}");
+    world.Build(R"(
+- name: Arm
+  at: [0, 0]
+  SkeletonAnimation: {globalID: 10513, rig: lab_arm, animation: LabInteriorArm_stay02, loop: true}
+  RobotArmListener: {speed: 3}
+- {name: ArmPost, at: [1.05, 0]}
+)");
+    world.Run();
+    auto& arm = world.Get<RobotArmListener>("Arm");
+    arm.StartMove(Find("ArmPost"));
+    EXPECT_TRUE(world.RunUntil([&] { return arm.ready; }, 2));
+    EXPECT_NEAR(Find("Arm")->Position().x, 1.05f, 0.02f);
+    EXPECT_EQ(arm.curState, "LabInteriorArm_stay02");
+}
+
+TEST_F(Finale, TommyTakesTurnsFollowingKyoAndTheCorridorWaitsForNoChoice) {
+    world.Define("rigs", "tommy: {animations: {stay: {}, walk: {}}}");
+    world.Build(R"(
+- name: Tommy
+  at: [6, 0]
+  SkeletonAnimation: {globalID: 10304, rig: tommy, animation: stay, loop: true}
+  TommyAnimationStateListener: {idleState: [stay], idleWeight: [1]}
+- {name: PencilPanel, active: false}
+- {name: JamieSelect, active: false}
+)");
+    // Neither panel has been shown yet.
+    for (const char* panel : {"PencilPanel", "JamieSelect"}) Find(panel)->SetParent(Find("UI Root/UI"));
+    world.Run();
+    for (const bool follows : {true, false, true}) {
+        EXPECT_TRUE(Asks("Scene10Condition2", "SwitchTommyFollowState"));
+        EXPECT_EQ(Asks("Scene10Condition", "CheckTommyFollow"), follows);
+    }
+    // No pencil was given: none of the three is.
+    for (const char* pencil : {"SelectYellowPecil", "SelectOrangePecil", "SelectBluePecil"}) {
+        EXPECT_FALSE(Asks("Scene10Condition2", pencil)) << pencil;
+    }
+    for (const int savePoint : {6, 7}) {
+        Use<Prefs>().SetInt("SavePoint", savePoint);
+        EXPECT_EQ(Asks("Scene10Condition2", "CheckEnterCorridor"), savePoint == 7);
+    }
+}
+
+TEST_F(Finale, AtTheCorridorKyoGivesDDsPartToThePrinterAndHisHandIsFreeAgain) {
+    world.Define("rigs", "printer: {animations: {stay: {}}}\nnew_part: {animations: {stay_clean: {}}}");
+    world.Define("texts", "105001: A long corridor.");
+    world.Build(R"(
+- name: Printer
+  at: [10, 0]
+  SkeletonAnimation: {globalID: 10515, rig: printer, animation: stay}
+  MemoryMachinePrinter: {bone: ./Slot}
+  children: [{name: Slot}]
+- name: DDPart
+  at: [0.3, 0.5]
+  SkeletonAnimation: {globalID: 10403, rig: new_part, animation: stay_clean}
+  RigidBody: {kinematic: true}
+  children: [{use: trigger, id: 10403, width: 1}]
+- {name: EnterCorridorDialog, children: [{use: caption, text: 105001}]}
+- {name: JamieSelect, active: false}
+- {name: Puzzle-6-Part2, children: [{name: Interactions, children: [{name: ShakeCamera, ShakeCamera: {}}]}]}
+)");
+    // The quake of the laboratory's corridor, where the scene keeps it.
+    Object& puzzle = Object::Create("Puzzle-6", &Object::Create("Puzzles", Find("Scene")));
+    Find("Puzzle-6-Part2")->SetParent(&Object::Create("Environments", &puzzle));
+    Find("EnterCorridorDialog")->SetParent(Find("UI Root"));
+    Find("JamieSelect")->SetParent(Find("UI Root/UI"));
+    world.Run();
+    kyo->pickUpItemTriggerID = 10403;
+    kyo->PickUp(*Find("DDPart"), {.bone = "left_hand"});
+    Find("UI Root/UI/Throw")->Get<UI_ThrowController>()->KYOPickUp = true;
+
+    EXPECT_TRUE(Asks("Scene10Condition2", "KYOEnterCorridorInit"));
+    EXPECT_FALSE(kyo->holdTinyObject);
+    EXPECT_FALSE(Find("UI Root/UI/Throw")->Get<UI_ThrowController>()->KYOPickUp);
+    EXPECT_EQ(Find("DDPart")->Parent()->Name(), "Slot");
+    EXPECT_FALSE(Find("DDPart")->Get<BoneFollower>()) << "it no longer follows his hand";
+    EXPECT_EQ(Use<Prefs>().GetInt("SavePoint"), 7);
+
+    // With his hand empty he may take the printed part.
+    world.Get<RigidBody>("DDPart").kinematic = false;
+    Find("DDPart")->SetActive(true);
+    Story().SetInteractiveFieldByID(10403, true);
+    Find("DDPart")->SetParent(Find("Scene"));
+    Find("DDPart")->SetPosition({0.3f, 0.5f, 0});
+    world.Run(2);
+    Joypad().Ebutton = true;
+    EXPECT_TRUE(Asks("Scene10Condition", "KYOPickUp2"));
+}
+
+TEST_F(Finale, NobodyWalksAfterKyoWhileJamieCarriesHim) {
+    dd->follow->SetTarget(kyo->ani);
+    kyo->Owner().SetPosition({8, 0, -0.1f});
+    ASSERT_TRUE(world.RunUntil([&] { return dd->follow->IsFollow(); }));
+    kyo.As<KYO_Character10>()->pickedByJamie = true;
+    world.Run();
+    const float stoppedAt = dd->Position().x;
+    world.RunSeconds(1);
+    EXPECT_EQ(dd->Position().x, stoppedAt);
+
+    kyo.As<KYO_Character10>()->pickedByJamie = false;
+    world.RunSeconds(1);
+    EXPECT_GT(dd->Position().x, stoppedAt + 1);
+}

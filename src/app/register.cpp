@@ -5,8 +5,17 @@
 #include "chapters/ch00_02/shop/register.h"
 #include "chapters/ch00_02/slide/register.h"
 #include "chapters/ch00_02/town/register.h"
+#include "chapters/ch03/register.h"
+#include "chapters/ch04/register.h"
 #include "chapters/ch06/register.h"
+#include "chapters/ch07_08/city/register.h"
+#include "chapters/ch07_08/forest/register.h"
+#include "chapters/ch07_08/river/register.h"
+#include "chapters/ch07_08/street/register.h"
+#include "chapters/ch07_08/tent/register.h"
+#include "chapters/ch07_08/upper/register.h"
 #include "chapters/ch09_10/finale/register.h"
+#include "chapters/ch09_10/snow/register.h"
 #include "chapters/common/register.h"
 #include "core/menus/register.h"
 #include "core/register.h"
@@ -47,8 +56,17 @@ void RegisterGame() {
     RegisterPrologue(types);
     RegisterTown(types);
     RegisterShop(types);
+    RegisterLabAndFarm(types);
+    RegisterGarbageMarsh(types);
     RegisterWhaleShip(types);
+    RegisterForest(types);
+    RegisterRiver(types);
+    RegisterTent(types);
+    RegisterCity(types);
+    RegisterCityStreets(types);
+    RegisterUpperStreet(types);
     RegisterSlide(types);
+    RegisterSnow(types);
     RegisterFinale(types);
     RegisterSound(types);
     RegisterInterface(types);

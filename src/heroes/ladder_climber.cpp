@@ -36,6 +36,11 @@ void LadderClimber::StartSlide() {
     m_ClimbDownSlide = true;
 }
 
+void LadderClimber::StopClimbing() {
+    m_ClimbUp = m_ClimbDown = m_ClimbDownSlide = false;
+    m_CurTime = 0;
+}
+
 /// Returns whether the step is still under way.
 bool LadderClimber::StepFrom(int rung, const Curve& curve, Object& climber) {
     const Vec3 to = At(m_ClimbPointArray, curFloor)->Position();

@@ -28,6 +28,8 @@ public:
     void GetOnLadder(const std::string& name, bool atTop);
     /// Drops whatever step is under way, and heads for the foot of the ladder.
     void StartSlide();
+    /// Drops whatever step or slide is under way, and leaves him where he is: for a story that takes him off.
+    void StopClimbing();
 
 protected:
     ~LadderClimber() = default;

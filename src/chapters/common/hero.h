@@ -40,6 +40,8 @@ public:
     /// +1 when he faces right, −1 when left.
     float Facing() const;
     bool StandsOn(std::string_view layer) const;
+    /// Chooses his animation for how he moves now, as a free frame does; the story asks for it when it lets him go.
+    void ChooseAnimationNow() { ChooseAnimation(); }
     /// Whether the animation last started on track 0 is this one.
     bool IsShowing(std::string_view animation) const;
 

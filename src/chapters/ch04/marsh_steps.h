@@ -1,0 +1,78 @@
+#pragma once
+/// The steps of chapter 04's story, in files by place: the sky ride, the upper yard, the collector's ground, the lower
+/// yard, the bottom of the yard and the collector's hall. Each returns nothing; its condition's result is decided where
+/// it is called.
+
+#include <string_view>
+
+#include "platform/scene/object.h"
+
+namespace Marsh {
+
+// Shared by all places.
+
+/// Where the camera may go, between two x.
+void Borders(float left, float right);
+/// The same, and the camera keeps its height from now on.
+void BordersTrackOff(float left, float right);
+/// Neither hero follows the other.
+void ReleaseFollowers();
+/// The one the player does not have follows the one he has.
+void PairTheHeroes();
+void StopTapToWalk();
+/// Turns the switch button at once to show Kyo in front, or DD.
+void ButtonFront(bool kyo);
+/// How near the hero keeps to whom he follows; the same for where he stops.
+void SetFollowDistances(int heroID, float min, float max);
+void SetFollowDistances(int heroID, float min, float max, float stopMin, float stopMax);
+/// Where Jamie flies after.
+void PlaceJamieTarget(Vec3 point);
+/// The skeleton's object, by id.
+Object& ObjectOf(int objectID);
+
+// The sky ride.
+void InitSky();
+void InitDownToFloor();
+
+// The upper yard.
+void EnterUpperYard();
+void ResumeUpperYard();
+
+// The collector's ground.
+void EnterCollectorGround();
+void ResumeCollectorGround();
+void ResumeCollectorGroundAsDD();
+void HideJamieBehindDD();
+void LetJamieRun();
+void DDGivesUp();
+/// Back to the start of the chase, after a hit.
+void RestartTheChase();
+
+// The lower yard.
+void EnterLowerYard();
+void ResumeLowerYard();
+void ResumeLowerYardScared();
+
+// The bottom of the yard.
+void EnterBottom();
+void ResumeBottom();
+void ResumeBottomScared();
+void UndoTheMarsh();
+void ResetGarbagePath2();
+/// The tap-fast prompt comes up, whether for the first time or again after a loss.
+void OpenTapFastPrompt();
+void BreakFree();
+/// Whether the collector has caught up with them on the path: one of them has fallen behind the screen, or time is up.
+bool PathLost();
+/// The collector strikes at the one furthest behind.
+void CatchTheStraggler();
+void FinishThePath();
+
+// The collector's hall.
+void RunningFollow();
+void EndToMainMenu();
+void EndToNextChapter();
+void ShowSoon();
+void StartTheEndingWalk();
+
+}  // namespace Marsh

@@ -1,0 +1,85 @@
+#include "chapters/ch07_08/city/hologram.h"
+
+#include <algorithm>
+
+#include "platform/audio/audio.h"
+#include "platform/render/drawable.h"
+#include "platform/scene/clock.h"
+
+namespace {
+
+constexpr const char* kHum = "Holographic";
+
+}  // namespace
+
+void HologramControl::OnStart() {
+    m_Renderer = Sibling<Drawable>();
+    m_Duration = curve.LastKey().time;
+}
+
+void HologramControl::Lint() {
+    Component::Lint();
+    if (curve.LastKey().time <= 0) ReportFault("a hologram's change of look must take some time");
+}
+
+void HologramControl::StartHologram() {
+    StartRoutine(Later(Random::Range(hologramDuration.x, hologramDuration.y)));
+    m_Hologram = m_Gradually = true;
+    if (!Audio::IsPlaying(kHum)) Audio::Play(kHum, Owner());
+}
+
+void HologramControl::StartMelt(bool appear) {
+    m_MeltTime = 0;
+    m_MeltFlag = appear ? 1 : -1;
+}
+
+Routine HologramControl::Later(float seconds) {
+    co_await Seconds(seconds);
+    RandomRate();
+}
+
+void HologramControl::Mirror() {
+    m_Time = std::max(0.0f, m_Duration - m_Time);
+}
+
+void HologramControl::RandomRate() {
+    if (Random::Int(0, hologramRate + normalRate - 1) < hologramRate) {
+        if (!m_Hologram) Mirror();
+        StartHologram();
+        return;
+    }
+    if (m_Hologram) Mirror();
+    StartRoutine(Later(Random::Range(normalDuration.x, normalDuration.y)));
+    m_Hologram = false;
+    Audio::Stop(kHum);
+}
+
+void HologramControl::Step() {
+    if (!m_Gradually) return;
+    m_Time += Time::Delta();
+    m_Speed = curve.Evaluate(m_Time / m_Duration);
+    WriteLook(m_Speed);
+    if (m_MeltFlag == 0) return;
+
+    m_MeltTime += Time::Delta();
+    const float threshold = meltCurve.Evaluate(m_MeltFlag > 0 ? m_MeltTime : meltCurve.LastKey().time - m_MeltTime);
+    m_Renderer->material.SetFloat("_Threshold", threshold);
+    if (meltDestroy && threshold <= 0) Owner().Destroy();
+}
+
+void HologramControl::WriteLook(float w) {
+    // From the look it had to the one it is turning into.
+    const auto blend = [&](auto plain, auto flicker) {
+        return m_Hologram ? plain + (flicker - plain) * w : flicker + (plain - flicker) * w;
+    };
+    Material& look = m_Renderer->material;
+    look.SetVector("_Color", blend(color, colorTo));
+    look.SetVector("_HologramGliterData1", blend(gliterData1, gliterData1To));
+    look.SetVector("_HologramGliterData2", blend(gliterData2, gliterData2To));
+    look.SetFloat("_HologramLine1Speed", blend(line1Speed, line1SpeedTo));
+    look.SetFloat("_HologramLine1Frequency", blend(line1Frequency, line1FrequencyTo));
+    look.SetFloat("_HologramLine1Alpha", blend(line1Alpha, line1AlphaTo));
+    look.SetVector("_HologramGrainData", blend(grainData, grainDataTo));
+    look.SetFloat("_HologramGrainSpeed", blend(grainSpeed, grainSpeedTo));
+    look.SetFloat("_HologramGrainAffect", blend(grainAffect, grainAffectTo));
+}

@@ -1,0 +1,320 @@
+#include "chapters/ch07_08/city/scene08_condition.h"
+
+#include "camera/camera_controller.h"
+#include "chapters/ch07_08/city/city_ids.h"
+#include "chapters/ch07_08/city/city_steps.h"
+#include "chapters/ch07_08/city/heroes08.h"
+#include "chapters/ch07_08/street/errands.h"
+#include "chapters/ch07_08/street/little_girl.h"
+#include "chapters/ch07_08/street/mopping_bot.h"
+#include "chapters/ch07_08/street/street_people.h"
+#include "chapters/ch07_08/upper/electricity_room.h"
+#include "chapters/ch07_08/upper/zacker.h"
+#include "chapters/common/conditions.h"
+#include "chapters/common/progress.h"
+#include "chapters/common/staging.h"
+#include "chapters/common/zones.h"
+#include "heroes/input_controller.h"
+#include "heroes/ios_move_controller.h"
+#include "heroes/jamie_follow_controller.h"
+#include "interaction/interactive_each_other_field.h"
+#include "platform/animation/clip_player.h"
+
+using namespace City;
+
+namespace {
+
+constexpr int kNextChapter = 9;
+constexpr int kNextChapterScene = 11;
+
+/// The player uses the prompt of that id, with a hero inside its trigger; in the air too.
+bool Uses(int field, Who who = Who::Either) {
+    return Interacts({.fields = {field}, .trigger = field, .who = who, .needsGround = false});
+}
+
+/// The same, and whoever used it stops where he is.
+bool Stops(int field, Who who = Who::Either) {
+    if (!Uses(field, who)) return false;
+    IOSMoveController::Get()->SetMoving(false);
+    return true;
+}
+
+/// A hero stands there, with no button pressed.
+bool InZone(int trigger) {
+    return Holds(trigger, Who::Either);
+}
+
+/// The player asks the hero, on the ground and free, to let go of what he carries.
+bool AsksToLetGo(const Hero& hero, std::initializer_list<int> items, bool mustBeFree) {
+    return InputController::Get()->Tbutton && hero.canControl && hero.isGrounded && hero.holdTinyObject &&
+           (!mustBeFree || (!hero.specialState && !hero.isLocked)) &&
+           std::ranges::find(items, hero.pickUpItemTriggerID) != items.end();
+}
+
+void ShowBridgePrompt(bool show) {
+    InteractiveEachOtherField& prompt = *InteractiveEachOtherField::Get();
+    show ? prompt.EnableEachOther() : prompt.CloseHint();
+}
+
+PowerMachineAnimationStateListener& PowerMachine() {
+    return Actor<PowerMachineAnimationStateListener>(Upper::kLeftLever);
+}
+
+LittleGirlConsoleAnimationStateListener& Girl() {
+    return Actor<LittleGirlConsoleAnimationStateListener>(Street::kLittleGirl);
+}
+
+ZackerAnimationStateListener& Zacker() {
+    return Actor<ZackerAnimationStateListener>(Upper::kZacker);
+}
+
+/// A member whose people or props are not in the city yet: a tree that asks for it is wrong.
+[[noreturn]] void NotYetInTheCity(Scene08Condition::Condition condition) {
+    ThrowFault("Scene08Condition {} needs a part of the city that is still to come", int(condition));
+}
+
+}  // namespace
+
+Status Scene08Condition::Tick() {
+    KYO_Character08& kyo = *KYO_Character08::Get();
+    DD_Character08& dd = *DD_Character08::Get();
+    InputController& input = *InputController::Get();
+    const std::initializer_list<int> kSmallThings = {Street::kIceCream, Street::kBooks[0],   Street::kBooks[1],
+                                                     Street::kBooks[2], Upper::kKitchenCard, Block::kMop};
+
+    switch (condition) {
+        using enum Condition;
+        case ClimbLadder:
+            return Check(input.y != 0 && kyo.canControl &&
+                         (kyo.WhetherClimbLadder() || Holds(Upper::kLadderFoot, Who::Kyo) ||
+                          Holds(Upper::kLadderTop, Who::Kyo)));
+        case OnTheLadder: return Check(kyo.WhetherClimbLadder());
+        case OnTheUpField:
+            return When(input.y > 0 && Holds(Upper::kLadderFoot, Who::Kyo),
+                        [&] { kyo.curInteractive = Find("Scene/Puzzles/Puzzle-3/Points/Ladder0"); });
+        case OnTheDownField:
+            return When(input.y < 0 && Holds(Upper::kLadderTop, Who::Kyo),
+                        [&] { kyo.curInteractive = Find("Scene/Puzzles/Puzzle-3/Points/Ladder0"); });
+
+        case KYOPickUp:
+            return Check(ReachesForLoose(kyo, {Upper::kKitchenCard, Street::kIceCream, Block::kMop, Street::kBooks[0],
+                                               Street::kBooks[1], Street::kBooks[2], Block::kBall}));
+        case KYOPickUp2: return Check(ReachesForItem(kyo, {Upper::kLowBox, Upper::kHighBox}));
+        case KYOPickUp3:
+            // The ball that the blower has lodged in the tree: it is taken down, and stays with him from then on.
+            return When(Uses(Block::kBall, Who::Kyo) && RestsKinematic(Block::kBall), [&] {
+                ItemOfTrigger(Block::kBall)->Get<ClipPlayer>()->Destroy();
+                kyo.pickUpItemTriggerID = Block::kBall;
+            });
+        case KYOPutDown2: return Check(AsksToLetGo(kyo, {Upper::kLowBox, Upper::kHighBox}, false));
+        case KYOThrowAway:
+            return Check(AsksToLetGo(kyo,
+                                     {Street::kIceCream, Street::kBooks[0], Street::kBooks[1], Street::kBooks[2],
+                                      Upper::kKitchenCard, Block::kMop, Block::kBall},
+                                     true));
+        case DDPickUp2:
+            return When(ReachesForItem(dd, {Upper::kKitchenCard, Block::kMop, Street::kIceCream, Street::kBooks[0],
+                                            Street::kBooks[1], Street::kBooks[2]}),
+                        [&] { input.Ebutton = false; });
+        case DDPutDown2: return Check(AsksToLetGo(dd, kSmallThings, true));
+        case KYOHoldTinyObject: return Check(kyo.holdTinyObject);
+        case DDHoldTinyObject: return Check(dd.holdTinyObject);
+        // Put down and thrown in other ways.
+        case KYOPutDown:
+        case KYOPutDown3:
+        case DDPickUp:
+        case DDPickUp3:
+        case DDPutDown:
+        case DDPutDown3:
+        case DDThrowAway: return Status::Failure;
+
+        case StartInit: return Check(PlaceJamieTarget({165.7532f, -92.20657f, -0.15f}));
+        case BuildGlassBridge: return When(Uses(Street::kGlassBridge), [] { ShowBridgePrompt(false); });
+        case InitSlope: return Do([] { StoreCheckpoint(3); });
+        case LoadSlopeInit: return Check(PlaceJamieTarget({233.5335f, -92.08656f, -0.15f}));
+        case ElevatorRemind:
+            // Any press inside counts, whatever prompt it came from.
+            return When(input.Ebutton && Holds(Street::kElevatorReminder, Who::Either),
+                        [&] { kyo.elevatorRemind = true; });
+        case InteractElevator:
+            return When(Uses(Street::kElevator), [] {
+                StoreCheckpoint(4);
+                LeaveItemsBehind();
+            });
+        case StreetInit: return Check(PlaceJamieTarget({339.0227f, -22.657f, -0.15f}) && PlaceElevatorAtTop());
+        case ElevatorJamieInit: return Check(BoardOfficeElevator());
+        // Rooms the city has no more.
+        case InteractRoom:
+        case CheckInteractRoom1:
+        case CheckInteractRoom2:
+        case CheckInteractRoom3: return Status::Failure;
+
+        case EnterKitchen: return Check(Uses(Upper::kIntoKitchen));
+        case BackStreet:
+            return When(Uses(Upper::kBackToStreet), [] { CameraController::Get()->followCharacter = true; });
+        case Upstair:
+            return When(Uses(Upper::kUpstairs), [&] {
+                Actor<JamieFollowController>(kJamie).StopFollow();
+                kyo.Sibling<Scene08FollowObject>()->judgeHeight = true;
+                dd.Sibling<Scene08FollowObject>()->judgeHeight = true;
+                ShowBridgePrompt(false);
+            });
+        case BackKitchen: return When(Uses(Upper::kBackToKitchen), [] { ShowBridgePrompt(true); });
+        case InteractWaiter: return Check(Uses(Upper::kWaiter));
+        case KYOOverturnCoffee:
+            return When(Uses(Upper::kCoffee, Who::Kyo), [] {
+                SceneController::Get().SetInteractiveFieldByID(Upper::kCoffee, false);
+                SceneController::Get().SetInteractiveFieldByID(Upper::kWaiter, false);
+            });
+        case KichenConsoleStart: return Do(StartKitchenConsole);
+        case CheckKYOControlKitchenCard: return Check(kyo.controlKitchenCard);
+        case CheckDDControlKitchenCard: return Check(dd.controlKitchenCard);
+
+        case EnterElectricityRoom: return Check(Stops(Upper::kElectricityRoom));
+        case ElectricityRoomSwithOff: return Check(input.Ebutton && kyo.isGrounded && Stops(Upper::kRoomSwitch));
+        case ElectricityRoomPowerOff: return Check(Stops(Upper::kPower, Who::Kyo));
+        case InteractPowerMachineLeft: return Check(Stops(Upper::kLeftLever));
+        case InteractPowerMachineRight: return Check(Stops(Upper::kRightLever));
+        case BackStreetFromElectricityRoom: return Check(Uses(Upper::kWayBack));
+        case CheckPowerMachineInterrupt: return Check(!PowerMachine().leftState || !PowerMachine().rightState);
+        case CheckPowerMachineOff: return Check(!PowerMachine().leftState && !PowerMachine().rightState);
+        case InteractZacker:
+            return When(Stops(Upper::kZacker, Who::Kyo), [] {
+                Zacker().lockState = true;
+                Zacker().ChangeIdle();
+            });
+        case CheckZackerAngry: return Check(Zacker().isAngry);
+        case UnLockZackerState: return Do([] { Zacker().lockState = false; });
+        case JumpOffTheCliff: return When(FiresOnce(Upper::kCliff), [] { StoreCheckpoint(5); });
+
+        case InitGarden: return Status::Success;
+        case EnterMaglevBlock: return Check(Stops(Block::kEntrance));
+        case EnterMaglevBlockRoom1: return Check(Stops(Block::kRoom1));
+        case EnterMaglevBlockRoom2: return Check(Stops(Block::kRoom2));
+        case InteractElevatorInBlock:
+            return When(Uses(Block::kElevator), [] {
+                SceneController::Get().PlayAnimation(kJamie, "jamie_Office2_stay", true);
+                SceneController::Get().PlayAnimation(Block::kControllerScreen, "stay_off");
+                IOSMoveController::Get()->SetMoving(false);
+            });
+        case JumpPlatform:
+            return When(Stops(Block::kJumpPlatform),
+                        [] { SceneController::Get().SetInteractiveFieldByID(Block::kJumpPlatform, false); });
+        case CheckKYOJumpPlatform: return Check(IsBelowJumpPlatform(kyo));
+        case CheckDDJumpPlatfrom: return Check(IsBelowJumpPlatform(dd));
+        case EnterPark: return When(Stops(Block::kPark), [] { CameraController::Get()->followY = false; });
+        case InteractSwing: return Check(Stops(Block::kSwing));
+
+        case InteractHeadsetBoy: return Check(Stops(Street::kHeadsetBoy));
+        case InteractLittleGirl: return Check(Stops(Street::kLittleGirl));
+        case LittleGirlStay: return Do([] { Girl().SetIdleLoopCount(100); });
+        case RoleTalkToGirl: return Do([] { Girl().RoleTalkToGirl(); });
+        case GirlTalkToRole: return Do([] { Girl().GirlTalkToRole(); });
+        case InteractWhiteBoy: return Check(Stops(Street::kWhiteBoy));
+        case InteractNewsstand: return Check(Stops(Street::kNewsstand));
+        case InteractBlackGirl: return Check(Stops(Street::kBlackGirl));
+        case InteractFatWoman: return Check(Stops(Street::kFatWoman));
+        case InteractAsiaBoy: return Check(Stops(Street::kAsiaBoy));
+        case NewsstandPlayAnimation:
+            return Do([] { Actor<NewsstandAnimationStateListener>(Street::kNewsstand).PlayNextAnimation(); });
+        case CheckInteractBlackGirl:
+            return Check(Actor<BlackGirlAnimationStateListener>(Street::kBlackGirl).hasInteracted);
+        case CheckInteractFatWoman:
+            return Check(Actor<FatWomanAnimationStateListener>(Street::kFatWoman).hasInteracted);
+        case InteractBlackBoy:
+        case InteractBlondeGril:
+            return When(Stops(condition == InteractBlackBoy ? Upper::kBlackBoy : Upper::kBlondeGirl), [] {
+                Actor<BlackBoyAnimationStateListener>(Upper::kBlackBoy).ChangeIdle();
+                Actor<BlondeGirlAnimationStateListener>(Upper::kBlondeGirl).ChangeIdle();
+            });
+        case InteractMoppingBot: return Check(Uses(Block::kMoppingBot));
+        case CheckMoppingBotHasMop: return Check(Actor<MoppingBotAnimationStateListener>(Block::kMoppingBot).hasMop);
+        case InteractElectricBoxCircuit:
+            return When(Uses(Block::kCircuit, Who::Kyo) && SceneController::Get().curCharacter->isGrounded, [&] {
+                IOSMoveController::Get()->SetMoving(false);
+                kyo.electricBoxCircuit = Block::kCircuit;
+            });
+        case OpenElectricBox: return Check(Stops(Block::kElectricBox));
+        case InteractSwitchElectricBox: return Check(Stops(Block::kBoxSwitch));
+        case InteractReceptionist: return Check(Stops(Block::kReceptionist));
+        case Test: return Check(Uses(Block::kTestField));
+        case ClimbStage1: return When(Uses(Block::kStages[0], Who::DD), FollowDDUpTheBlock);
+        case ClimbStage2: return Check(Uses(Block::kStages[1], Who::DD));
+        case ClimbStage3: return Check(Uses(Block::kStages[2], Who::DD));
+        case ClimbStage6: return Check(Uses(Block::kStages[5], Who::DD));
+        case TransmitSwitch: return Check(Uses(Block::kTransmitSwitch, Who::Kyo));
+        case CheckKYOOnHead: return Check(kyo.isOnHead);
+        case KYOSeparateFormDD:
+            return Do([&] {
+                constexpr float kJumpSpeed = 15;
+                kyo.Owner().SetParent(Find("Instances"));
+                kyo.isLocked = false;
+                kyo.jumpSpeed = kJumpSpeed;
+            });
+
+        case TriggerDialogBridge: return Check(FiresOnce(Street::kBridgeTalk));
+        case TriggerDialogSlope: return Check(FiresOnce(Street::kSlopeTalk));
+        // The trigger stays open: the truck may send them back again and again.
+        case TriggerBackByTruck: return Check(InZone(Upper::kTruck));
+        case InteractChef: return Check(Uses(Upper::kChef));
+        case InteractVandriver: return Check(Uses(Upper::kVanDriver));
+        case TriggerTruckGoAway: return Check(FiresOnce(Upper::kTruckLeaves));
+        case TriggerDialogOnStreet: return Check(FiresOnce(Upper::kStreetTalk));
+        case TriggerDialogNPC1:
+            return When(FiresOnce(Upper::kPasserByTalks[0]),
+                        [] { Actor<JamieFollowController>(kJamie).follow = true; });
+        case TriggerDialogNPC2: return Check(FiresOnce(Upper::kPasserByTalks[1]));
+        case TriggerDialogNPC3: return Check(FiresOnce(Upper::kPasserByTalks[2]));
+        case TriggerDialogNPC4: return Check(FiresOnce(Upper::kPasserByTalks[3]));
+        case TriggerDialogNPC5: return Check(FiresOnce(Upper::kPasserByTalks[4]));
+        case TriggerDialogNPC6: return Check(FiresOnce(Upper::kPasserByTalks[5]));
+        case TriggerDialogJamieGoBlock:
+            return When(FiresOnce(Upper::kJamieLeavesForBlock), [&] {
+                kyo.walkState = "KYO_walk1";
+                Actor<JamieFollowController>(kJamie).flyState = "jamie_flywalk";
+            });
+        case TriggerDialogNPC7: return Check(FiresOnce(Upper::kLastPasserByTalk));
+        case TriggerDialogStreetEnd: return When(FiresOnce(Upper::kStreetEnd), [] { ShowBridgePrompt(false); });
+        case InteractZee: return Check(Uses(Block::kZee));
+        case CheckMoppingBotPressed: return Status::Failure;
+        case EnterNextScene:
+            return Do([] { EndChapter({.nextSceneID = kNextChapter, .unlocks = 8}, kNextChapterScene); });
+
+        // Steps that the trees take by name, for which nothing is left to do.
+        case CharacterTalkHeadsetBoy:
+        case HeadsetBoyTalkCharacter:
+        case RoleTalkToWhiteBoy:
+        case WhiteBoyTalkToRole:
+        case RoleTalkToBlackGirl:
+        case BlackGirlTalkToRole:
+        case RoleTalkToAsiaBoy:
+        case AsiaBoyTalkToRole:
+        case RoleTalkToBlackBoy:
+        case BlackBoyTalkToRole:
+        case RoleTalkToBlondeGirl:
+        case BlondeGirlTalkToRole:
+        case RoleTalkToZacker:
+        case ZackerTalkToRole:
+        case RoleTalkToMopBot:
+        case MopBotTalkToRole:
+        case SwitchElectricBoxCircuit:
+        case RoleTalkToReceptionist:
+        case ReceptionistTalkToRole:
+        case CheckIceCreamThaw:
+        case SwitchElectricBoxCircuitComplete: return Status::Success;
+
+        // The waiter, the kitchen's card and console, the power machine, the little girl, Zacker, the mopping bot, the
+        // electric box and the floating stage are still to come.
+        case CheckWaiterTalkState0:
+        case CheckWaiterTalkState1:
+        case CheckWaiterTalkState2:
+        case KYOPickKitchenCard:
+        case CheckKYOPickKitchenCard:
+        case InteractKitchenConsole:
+        case SwitchElectricBox:
+        case ClimbStage4:
+        case ClimbStage5:
+        case CheckElectricBoxLinked: NotYetInTheCity(condition);
+    }
+    return Status::Failure;
+}

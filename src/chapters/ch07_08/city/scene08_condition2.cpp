@@ -1,0 +1,155 @@
+#include "chapters/ch07_08/city/scene08_condition2.h"
+
+#include "camera/camera_controller.h"
+#include "chapters/ch07_08/city/city_ids.h"
+#include "chapters/ch07_08/city/heroes08.h"
+#include "chapters/ch07_08/city/listeners08.h"
+#include "chapters/ch07_08/city/sky_bridge_tiles.h"
+#include "chapters/ch07_08/street/errands.h"
+#include "chapters/ch07_08/upper/electricity_room.h"
+#include "chapters/common/conditions.h"
+#include "chapters/common/riding.h"
+#include "chapters/common/staging.h"
+#include "chapters/common/zones.h"
+#include "heroes/jamie_follow_controller.h"
+#include "interaction/interactive_each_other_field.h"
+#include "interface/ui_controller.h"
+#include "interface/ui_throw_controller.h"
+#include "platform/animation/clip_player.h"
+#include "platform/skeleton/animation_state.h"
+
+using namespace City;
+
+namespace {
+
+constexpr Vec3 kJamieAtBlock{553.53f, 25.1f, 0.02f};
+/// Where the two sit in the jet, from its own origin.
+constexpr Vec2 kKyoInJet{3.3f, -4.501556f};
+constexpr Vec2 kDDInJet{2.2f, -4.501556f};
+
+bool Uses(int field, Who who = Who::Either) {
+    return Interacts({.fields = {field}, .trigger = field, .who = who, .needsGround = false});
+}
+
+/// Stops his animations where they are, for a scene in which he is a part of something else.
+void Freeze(Hero& hero) {
+    hero.ani->State().ClearTracks();
+    hero.ani->timeScale = 0;
+}
+
+void SeatIn(Hero& hero, Vec2 seat) {
+    hero.Owner().SetLocalPosition({seat, hero.Owner().LocalPosition().z});
+}
+
+void FlyIntoPark(KYO_Character08& kyo, DD_Character08& dd) {
+    JamieFollowController& jamie = Actor<JamieFollowController>(kJamie);
+    jamie.m_CurState = JamieFollowController::State::Idle;
+    jamie.StopFollow();
+    Freeze(kyo);
+    Freeze(dd);
+
+    Object& jet = SceneController::Get().GetSkeletonAnimationByID(Block::kJet)->Owner();
+    ClipPlayer& flight = *jet.Get<ClipPlayer>();
+    flight.Play("JetParkEnter");
+    flight.Sample();
+    // The jet's own listener lets them off when they jump down into the park.
+    Board(jet, {.holdsStill = false});
+    SeatIn(kyo, kKyoInJet);
+    SeatIn(dd, kDDInJet);
+}
+
+/// Out of the electricity room: the high box stays behind, lying where it can be picked up again, and Jamie comes
+/// along once the power is off.
+void LeaveElectricityRoom(KYO_Character08& kyo) {
+    constexpr Vec3 kHighBoxDropped{394.117f, -107.1676f, 0};
+    if (SceneController::Get().CurCharacterID() == kKyo && kyo.CarriedTriggerID() == Upper::kHighBox) {
+        Object& box = *ItemOfTrigger(Upper::kHighBox);
+        KyoItems08().PutDown(kyo);
+        box.SetPosition(kHighBoxDropped);
+        PutAwayThrowButton(kyo);
+    }
+    const auto& machine = Actor<PowerMachineAnimationStateListener>(Upper::kLeftLever);
+    if (!machine.leftState && !machine.rightState) Actor<JamieFollowController>(kJamie).follow = true;
+}
+
+/// One of the sky bridge's moving tiles, by the word in its name.
+template <class T>
+T& Tile(const std::string& kind) {
+    return *Find("Scene/Puzzles/Puzzle-3-SkyBridge/SkyBridge" + kind + "Tile")->Get<T>();
+}
+
+WhiteBoyConsoleAnimationStateListener& WhiteBoy() {
+    return Actor<WhiteBoyConsoleAnimationStateListener>(Street::kWhiteBoy);
+}
+
+[[noreturn]] void NotYetInTheCity(Scene08Condition2::Condition condition) {
+    ThrowFault("Scene08Condition2 {} needs a part of the city that is still to come", int(condition));
+}
+
+}  // namespace
+
+Status Scene08Condition2::Tick() {
+    KYO_Character08& kyo = *KYO_Character08::Get();
+    DD_Character08& dd = *DD_Character08::Get();
+
+    switch (condition) {
+        using enum Condition;
+        case InteractSkyBridgeVerticalTile:
+            return When(Uses(Upper::kVerticalTile), [] { Tile<AniSkyBridgeVerticalTile>("Vertical").PreFall(); });
+        case AniSkyBridgeVerticalTile2: return Do([] { Tile<AniSkyBridgeVerticalTile>("Vertical").Fall(); });
+        case InteractSkyBridgeHorizontalTile:
+            return When(Uses(Upper::kHorizontalTile), [] { Tile<AniSkyBridgeHorizontalTile>("Horizontal").PreMove(); });
+        case AniSkyBridgeHorizontalTile1: return Do([] { Tile<AniSkyBridgeHorizontalTile>("Horizontal").Move(); });
+        case AniSkyBridgeFallTile1: return Do([] { Tile<AniSkyBridgeFallTile>("Fall").Fall(); });
+        case InteractSkyBridgeFallTile:
+            return When(Uses(Upper::kFallingTile), [] { InteractiveEachOtherField::Get()->EnableEachOther(); });
+        case ActionSkyBridgeFallTileFall: return Status::Success;
+
+        case InteractGardenBird: return Check(Uses(Block::kBird));
+        case InteractOnotherJumpBlock: return Check(Uses(Block::kOtherJumpBlock, Who::Kyo));
+        case ActionClimbBlockInit:
+            return Do([&] {
+                InteractiveEachOtherField::Get()->CloseHint();
+                dd.Sibling<Scene08FollowObject>()->judgeHeight = true;
+                kyo.Sibling<Scene08FollowObject>()->judgeHeight = true;
+                SceneController::Get().GetSkeletonAnimationByID(kJamie)->Owner().SetPosition(kJamieAtBlock);
+            });
+        case InteractTopElevator: return Check(Uses(Block::kTopElevator));
+        case ActionEnterParkInit: return Do([&] { FlyIntoPark(kyo, dd); });
+        case InteractElectricMeterSwitch: return Check(Uses(Block::kMeterSwitch, Who::Kyo));
+        case CheckElectricMeterSwitchOn: return Check(Actor<ElectricMeterSwitchListener>(Block::kMeterSwitch).isOn);
+        case ActionBackStreetFromElectricityRoomInit: return Do([&] { LeaveElectricityRoom(kyo); });
+        case CheckElevatorRemind: return Check(kyo.elevatorRemind);
+        case CheckNewsstandSelectBook:
+            return Check(!Actor<NewsstandAnimationStateListener>(Street::kNewsstand).selectBook.empty());
+        case CheckWhiteBoyLendBook: return Check(WhiteBoy().CheckLendBook());
+        case ActionWhiteBoyMove: return Do([] { WhiteBoy().PreMove(); });
+        case CheckAsiaBoyHasBook: return Check(Actor<AsiaBoyAnimationStateListener>(Street::kAsiaBoy).hasBook);
+        case CheckAsiaBoyHasIcecream: return Check(Actor<AsiaBoyAnimationStateListener>(Street::kAsiaBoy).hasIcecream);
+        case ActionSubmitIcecream:
+        case ActionSubmitBook: return Status::Success;
+        case InteractAirblowerSwitch: return Check(Uses(Block::kBlowerSwitch, Who::DD));
+        case InteractAirblower: return Check(Uses(Block::kBlower, Who::Kyo));
+        case InteractCastBall: return Check(Uses(Block::kCastBall, Who::Kyo));
+        case ActionCameraFollow: return Do([] { CameraController::Get()->followEnable = true; });
+        case InteractGreenRobot: return Check(Uses(Block::kGreenRobot, Who::Kyo));
+        case InteractFinalControllerScreen: return Check(Uses(Block::kControllerScreen, Who::Kyo));
+        case TriggerDialogRestaurant: return Check(FiresOnce(Upper::kRestaurantTalk, Who::Kyo));
+        case InteractDrinkMachine: return Check(Uses(Upper::kDrinkMachine, Who::Kyo));
+        case AciontEnterBlockRoom2Init:
+            return Do([&] {
+                for (Hero* hero : {static_cast<Hero*>(&kyo), static_cast<Hero*>(&dd)}) {
+                    hero->ani->State().ClearTracks();
+                    hero->Owner().SetActive(false);
+                }
+            });
+        case TriggerWaiterHologram: return Check(FiresOnce(Upper::kWaiterHologram, Who::Kyo));
+
+        // The air blower and the restaurant are still to come.
+        case ActionPushAirblower:
+        case CheckHasInteractRestaurantCard:
+        case CheckHasInteractRestaurantConsole:
+        case CheckHasInteractRestaurantCoffee: NotYetInTheCity(condition);
+    }
+    return Status::Failure;
+}

@@ -1,0 +1,40 @@
+#pragma once
+/// Who lives by the river: a cowboy who plays the guitar, and turns the music down while he does, and an owl; and
+/// the zone in which the river is heard over the forest.
+
+#include <string>
+#include <vector>
+
+#include "chapters/common/reacting_listener.h"
+
+class CowBoyAnimationStateListener : public ReactingListener {
+public:
+    std::string walkState;
+    float speed = 0;
+    SETTINGS(ReactingListener, walkState, speed)
+
+    CowBoyAnimationStateListener();
+
+private:
+    void Step() override;
+};
+
+class OwlListener : public ReactingListener {
+public:
+    std::vector<std::string> idleState;
+    std::vector<int> idleWeight;
+    SETTINGS(ReactingListener, idleState, idleWeight)
+
+    OwlListener();
+    std::string RandomIdleState() const;
+};
+
+/// The first hero in switches the ambience to the river, the first out back to the forest.
+class NearRiver : public Component {
+public:
+    bool m_NearRiver = false;
+
+private:
+    void OnTriggerEnter(Shape& other) override;
+    void OnTriggerExit(Shape& other) override;
+};

@@ -1,0 +1,80 @@
+#pragma once
+/// The people of the city's streets. They stand at their places, idle by weighted chance, and answer the heroes with
+/// talk animations and a voice of their own.
+
+#include <string>
+#include <vector>
+
+#include "chapters/common/reacting_listener.h"
+
+/// Someone in the city who idles at random, by the running sums of the weights of the idles.
+class CityBystander : public ReactingListener {
+public:
+    std::vector<std::string> idleState;
+    std::vector<int> idleWeight;
+    SETTINGS(ReactingListener, idleState, idleWeight)
+
+    std::string RandomIdleState() const;
+
+protected:
+    /// A weighted idle, looping, on the track that the reaction is about.
+    Reaction Idle();
+    /// The sound, only while the story's sound section is this one.
+    Reaction SoundInSection(const char* sound, int section);
+};
+
+/// A pair by the upper street, the black boy and the blonde girl, who fidget together whenever either is spoken to.
+class ChattyBystander : public CityBystander {
+public:
+    std::vector<std::string> talkState;
+    std::vector<int> talkWeight;
+    SETTINGS(CityBystander, talkState, talkWeight)
+
+    std::string RandomTalkState() const;
+    void ChangeIdle();
+
+protected:
+    ChattyBystander(const char* voice);
+};
+
+class BlackBoyAnimationStateListener : public ChattyBystander {
+public:
+    BlackBoyAnimationStateListener() : ChattyBystander("BlackBoyTalk") {}
+};
+
+class BlondeGirlAnimationStateListener : public ChattyBystander {
+public:
+    BlondeGirlAnimationStateListener() : ChattyBystander("GreenGirlTalk") {}
+};
+
+/// The black girl on the lower street. Her "yes" means that the heroes have talked with her.
+class BlackGirlAnimationStateListener : public CityBystander {
+public:
+    bool hasInteracted = false;
+    BlackGirlAnimationStateListener();
+};
+
+/// The fat woman with the ice-cream cart. Once she has talked with the heroes she makes them an ice cream.
+class FatWomanAnimationStateListener : public CityBystander {
+public:
+    bool hasInteracted = false;
+    FatWomanAnimationStateListener();
+};
+
+/// The boy with the headset, sitting on the lower street.
+class HeadsetBoyConsoleAnimationStateListener : public CityBystander {
+public:
+    HeadsetBoyConsoleAnimationStateListener();
+};
+
+/// The van driver on the upper street, who never stops carrying boxes.
+class VandriverListener : public ReactingListener {
+public:
+    VandriverListener();
+};
+
+/// The green robot in the block, who mutters now and then.
+class GreenRobotListener : public ReactingListener {
+public:
+    GreenRobotListener();
+};

@@ -13,6 +13,7 @@
 #include "heroes/jamie_follow_controller.h"
 #include "interaction/skeleton_animation.h"
 #include "interface/ui_controller.h"
+#include "platform/audio/audio.h"
 #include "platform/render/camera.h"
 #include "platform/storage/prefs.h"
 
@@ -164,6 +165,30 @@ void StartTheEndingWalk() {
     camera.SetEnabled(false);
     camera.Owner().SetPosition({791.97f, -63.09f, -13.55f});
     point->Get<EndpointController>()->startMove = true;
+}
+
+void ArriveInTheHall(Vec3 soundAt) {
+    const Ref<Object> seat = Find("Scene_04/DynamicObjects/Points/Part6Start/characterPoint");
+    for (const int rider : {kKyo, kDD, kJamie}) {
+        ObjectOf(rider).SetParent(seat);
+        ObjectOf(rider).SetLocalPosition({0, 0, rider == kKyo ? -0.1f : 0});
+    }
+    CameraController& camera = *CameraController::Get();
+    camera.SetTarget(Find("Scene_04/DynamicObjects/Points/Part6Start/CamPoint"));
+    camera.damping = 0;
+    camera.followY = camera.followEnable = true;
+    Scene04Part6InitAni::Get()->PlayAnimation("Part6Start");
+    Audio::Play("DD_down", soundAt);
+}
+
+void ArriveInTheHallSecondPart() {
+    ObjectOf(kJamie).SetParent(Find("Instances"));
+    Find("Scene_04/DynamicObjects/Points/LeftBorder")->SetPosition({462.2f, 0, 0});
+    Scene04Part6InitAni::Get()->PlayAnimation("Part6Start2");
+    CameraController& camera = *CameraController::Get();
+    camera.SetTarget(nullptr);
+    camera.damping = 0.8f;
+    camera.followY = false;
 }
 
 void RunningFollow() {

@@ -1,7 +1,7 @@
 #pragma once
-/// The steps of chapter 04's story, in files by place: the sky ride, the upper yard, the collector's ground, the lower
-/// yard, the bottom of the yard and the collector's hall. Each returns nothing; its condition's result is decided where
-/// it is called.
+/// The steps of chapter 04's story, in files by place: the sky ride, the upper yard, the collector's ground and the
+/// lower yard, and the bottom of the yard with the collector's hall and the ending. The condition node decides each
+/// member's result; these only act, but for the one question that needs the camera.
 
 #include <string_view>
 
@@ -70,6 +70,9 @@ void FinishThePath();
 
 // The collector's hall.
 void RunningFollow();
+/// The suction pipe drops the three of them into the hall: the first of the arrival's two clips.
+void ArriveInTheHall(Vec3 soundAt);
+void ArriveInTheHallSecondPart();
 void EndToMainMenu();
 void EndToNextChapter();
 void ShowSoon();

@@ -12,6 +12,7 @@
 #include "chapters/ch04/props04.h"
 #include "chapters/ch04/scene04_condition.h"
 #include "chapters/ch04/touch_screen.h"
+#include "chapters/ch04/video_control.h"
 #include "platform/content/types.h"
 
 void RegisterGarbageMarsh(Types& types) {
@@ -26,5 +27,5 @@ void RegisterGarbageMarsh(Types& types) {
     types.Add<EndpointController, Scene04Part6InitAni, Scene04_Listener>();
     types.Add<Collector_Controller, Alarm_Controller, Bullet_Controller, DeadTurtle_AnimationStateListener,
               LazerController>();
-    types.Add<Scene04Condition, ChangeCharacter04>();
+    types.Add<Scene04Condition, ChangeCharacter04, VideoControl>();
 }

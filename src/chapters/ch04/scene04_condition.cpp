@@ -356,14 +356,17 @@ Status Scene04Condition::Tick() {
                 EndingMover().startMove = true;
                 CameraController::Get()->Sibling<ClipPlayer>()->Play("ending");
             });
+        case Part6Ani_1: {
+            const Vec3 here = Owner().Position();
+            return Do([here] { Marsh::ArriveInTheHall(here); });
+        }
         case Part6CompleteAni_1: return WaitFor(Scene04Part6InitAni::Get()->CompleteAni_1());
+        case Part6Ani_2: return Do(Marsh::ArriveInTheHallSecondPart);
         case EnterNextScene: return Do(Marsh::EndToNextChapter);
 
         // Not built yet: these need the collector's second fight.
         case EnterPart6:
         case EnterPart6_1:
-        case Part6Ani_1:
-        case Part6Ani_2:
         case Part6CompleteAni_2:
         case HitCharacter_2:
         case RestartPart6:

@@ -4,7 +4,9 @@
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/common/staging.h"
 #include "chapters/stage.h"
+#include "interaction/animation_state_listener.h"
 #include "interface/dialogue_mgr.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/pool.h"
 
 using namespace Marsh;
@@ -19,7 +21,9 @@ protected:
 collector_hall:
   bones: {root: {}, bone6: {parent: root, at: [1, 4]}, bone7: {parent: root, at: [2, 3]}}
   animations: {collector_awesomestay_up: {}, collector_awesomewalk_up: {}, collector_awesomeattack_up: {length: 0.5},
-               collector_awesomehit1: {length: 0.3}, collector_awesomehit2: {length: 0.3}, collector_awesomestay: {}})");
+               collector_awesomehit1: {length: 0.3}, collector_awesomehit2: {length: 0.3}, collector_awesomestay: {}, collector_awesomewalk: {},
+               collector_awesomeattack: {length: 0.4}, collector_awesomeattack2: {length: 0.4},
+               collector_awesomeattack5: {length: 0.4}})");
         world.Define("templates", R"(
 puff: {}
 mark: {Sprite: {size: [1, 0.2]}, Alarm_Controller: {}}
@@ -36,7 +40,7 @@ shot4: {use: shot})");
 - name: Scene_04
   children:
     - {name: Obstacles, children: [{name: Part6, children: [{name: p6}]}]}
-    - {name: DynamicObjects, children: [{name: Part6, children: [{name: Warning}, {name: laji_small02}, {name: laji_small03}]}]}
+    - {name: DynamicObjects, children: [{name: Part6, children: [{name: Warning, children: [{name: W0, at: [492, -7.5], active: false, Sprite: {size: [2, 0.3]}}, {name: W1, at: [496, -7.5], active: false, Sprite: {size: [2, 0.3]}}, {name: W2, at: [530, -7.5], active: false, Sprite: {size: [2, 0.3]}}]}, {name: laji_small02}, {name: laji_small03}]}]}
     - {name: StaticObjects, children: [{name: Part7, children: [{name: effect_scence04_end_light}]}]}
 - {use: kyo, at: [500, -7.5, -0.1], rig: kyo_marsh, class: KYO_Character04, listener: KYO_AnimationStateListener04}
 - {use: dd, at: [497, -7.5], rig: dd_marsh, class: DD_Character04, listener: DD_AnimationStateListener04, together: false}
@@ -160,4 +164,42 @@ TEST_F(LaterFight, AShotOnAHeroIsReportedAndCutsShortWhatIsBeingSaid) {
     EXPECT_TRUE(world.RunUntil([] { return Bullets().Spawned().empty(); }, 5));
     EXPECT_TRUE(Alarms().Spawned().empty());
     EXPECT_TRUE(DialogueMgr::Get()->DialogueCompleteByGenID(said));
+}
+
+TEST_F(LaterFight, TheChaseStrikesAtEachMarkOnTheWayAndItsWarningsGlowAheadOfDDAndFadeBehindIt) {
+    Collector_Controller2& fight = Fight();
+    for (Object* warning : Find("Scene_04/DynamicObjects/Part6/Warning")->Children())
+        fight.warningList.push_back(*warning);
+    fight.attackPosX = {475, 478};
+    fight.speed = 5;
+    fight.Owner().SetX(470);
+    fight.state = CollectorState::Move;
+    fight.startUp = true;
+    const auto alpha = [](const char* warning) {
+        return Find(std::string("Scene_04/DynamicObjects/Part6/Warning/") + warning)->Get<Sprite>()->tint.a;
+    };
+    const auto shown = [](const char* warning) {
+        return Find(std::string("Scene_04/DynamicObjects/Part6/Warning/") + warning)->IsActive();
+    };
+
+    // DD, at 497, is within reach of the first two warnings only; they light up one a frame.
+    world.Run();
+    EXPECT_TRUE(shown("W0"));
+    EXPECT_FALSE(shown("W1"));
+    world.Run();
+    EXPECT_TRUE(shown("W1"));
+    EXPECT_FALSE(shown("W2"));
+
+    ASSERT_TRUE(world.RunUntil([&] { return fight.targetField == 1; }, 2));
+    EXPECT_EQ(fight.Sibling<AnimationStateListener>()->curState, "collector_awesomeattack");
+    EXPECT_GE(fight.Position().x, 475);
+    world.RunSeconds(1.6f);
+    EXPECT_FLOAT_EQ(alpha("W1"), 0.7f);
+
+    // The collector closes on the first warning, which fades out behind it.
+    fight.state = CollectorState::Animator;
+    fight.Owner().SetX(487);
+    ASSERT_TRUE(world.RunUntil([&] { return !shown("W0"); }, 1));
+    EXPECT_TRUE(shown("W1"));
+    EXPECT_EQ(fight.warningDisActiveField, 1);
 }

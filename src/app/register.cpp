@@ -8,8 +8,10 @@
 #include "chapters/ch03/register.h"
 #include "chapters/ch04/register.h"
 #include "chapters/ch06/register.h"
+#include "chapters/ch07_08/block/register.h"
 #include "chapters/ch07_08/city/register.h"
 #include "chapters/ch07_08/forest/register.h"
+#include "chapters/ch07_08/restaurant/register.h"
 #include "chapters/ch07_08/river/register.h"
 #include "chapters/ch07_08/street/register.h"
 #include "chapters/ch07_08/tent/register.h"
@@ -65,6 +67,8 @@ void RegisterGame() {
     RegisterCity(types);
     RegisterCityStreets(types);
     RegisterUpperStreet(types);
+    RegisterMaglevBlock(types);
+    RegisterRestaurant(types);
     RegisterSlide(types);
     RegisterSnow(types);
     RegisterFinale(types);

@@ -291,11 +291,11 @@ void KYO_AnimationStateListener03::LightTheLabsEnd() {
 }
 
 void KYO_AnimationStateListener03::PressButtons() {
-    ElevatorController& lift = *ElevatorController::Instance;
     if (KyoIsIn(Zone::kLiftCall)) {
         Play(Cast::kLiftCall, "2");
-        lift.PlayAnimation(1);
+        ElevatorController::Instance->PlayAnimation(1);
     } else if (KyoIsIn(Zone::kLiftPanel)) {
+        const ElevatorController& lift = *ElevatorController::Instance;
         if (lift.direction) {
             Play(Cast::kLiftUpButton, "2");
         } else if (lift.curFloor == ElevatorController::kUpper) {

@@ -3,11 +3,13 @@
 #include "camera/camera_controller.h"
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/heroes08.h"
+#include "chapters/ch07_08/restaurant/restaurant.h"
 #include "chapters/common/carrying.h"
 #include "chapters/common/conditions.h"
 #include "chapters/common/riding.h"
 #include "chapters/common/staging.h"
 #include "heroes/jamie_follow_controller.h"
+#include "interaction/interactive_field_test.h"
 #include "interface/ui_controller.h"
 #include "interface/ui_throw_controller.h"
 #include "platform/content/template.h"
@@ -122,6 +124,14 @@ void FollowDDUpTheBlock() {
     camera.followY = true;
     camera.offsetY = camera.Position().y - offset->Position().y;
     camera.followEnable = true;
+}
+
+RestaurantCard& KitchenCard() {
+    return *SceneController::Get()
+                .GetInteractiveFieldByID(Upper::kKitchenCard)
+                ->Owner()
+                .Parent()
+                ->Get<RestaurantCard>();
 }
 
 bool IsBelowJumpPlatform(const Hero& hero) {

@@ -6,6 +6,7 @@
 #include "platform/scene/maths.h"
 
 class Hero;
+class RestaurantCard;
 
 namespace City {
 
@@ -25,6 +26,8 @@ bool BoardOfficeElevator();
 void StartKitchenConsole();
 /// The camera climbs the block with DD.
 void FollowDDUpTheBlock();
+/// The kitchen card, found through its prompt.
+RestaurantCard& KitchenCard();
 /// Whether the hero is below the point from which the jump platform is left.
 bool IsBelowJumpPlatform(const Hero& hero);
 

@@ -1,6 +1,7 @@
 #include "chapters/ch07_08/city/heroes08.h"
 
 #include "chapters/ch07_08/city/city_ids.h"
+#include "chapters/ch07_08/restaurant/restaurant.h"
 #include "core/scene_controller.h"
 
 namespace {
@@ -42,6 +43,11 @@ void KYO_Character08::Land() {
     // Climbing down off the cliff ends in a landing of its own.
     if (IsShowing(kOffCliff)) return Show(kOffCliffLanding);
     KyoCharacter::Land();
+}
+
+bool KYO_Character08::CheckPickKitchenCard() {
+    const Ref<SkeletonAnimation> waiter = SceneController::Get().GetSkeletonAnimationByID(City::Upper::kWaiter);
+    return waiter && waiter->Sibling<WaiterAnimationStateListener>()->inGlassDoor;
 }
 
 void KYO_Character08::StayOnDDAtBlock() {

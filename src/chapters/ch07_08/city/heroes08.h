@@ -24,6 +24,8 @@ public:
     KYO_Character08();
     static Ref<KYO_Character08> Get() { return KyoCharacter::Get().As<KYO_Character08>(); }
 
+    /// The waiter is in the kitchen, behind the glass, and will not see Kyo take the card.
+    static bool CheckPickKitchenCard();
     /// Sits him on DD's head for the climb up the block, where he rides as a part of DD.
     void StayOnDDAtBlock();
 

@@ -1,5 +1,6 @@
 #include "chapters/ch07_08/city/listeners08.h"
 
+#include "chapters/ch07_08/block/machines.h"
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/ch07_08/city/hologram.h"
@@ -8,11 +9,13 @@
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "interaction/interactive_field_test.h"
+#include "interaction/scene_trigger.h"
 #include "interface/ui_controller.h"
 #include "interface/ui_throw_controller.h"
 #include "platform/animation/clip_player.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/raycast.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/skeleton/bone_follower.h"
 #include "platform/skeleton/skeleton.h"
 
@@ -170,6 +173,8 @@ KYO_AnimationStateListener08::KYO_AnimationStateListener08() {
                  KyoItems08().Throw(*m_Cha);
              }
          }},
+        {"A_Kyo_throwball", [this] { ThrowBall(); }},
+        {"A_Kyo_S08-S6_push", [] { Actor<AirblowerListener>(Block::kBlower).Push(); }},
         {"A_Kyo_putdown",
          [this] {
              if (Carries({Upper::kLowBox, Upper::kHighBox})) KyoItems08().PutDown(*m_Cha);
@@ -221,6 +226,14 @@ void KYO_AnimationStateListener08::TakeIceCream() {
         button->SetPickUp(kKyo, true);
         button->Visible(true);
     }
+}
+
+void KYO_AnimationStateListener08::ThrowBall() {
+    constexpr Vec3 kBallThrow{100, 300, 0};
+    const Ref<Object> ball = m_Cha->holdTinyObject ? m_Cha->CarriedTrigger()->Owner().Parent() : nullptr;
+    if (!ball || !KyoItems08().PutDown(*m_Cha)) return;
+    const Vec3 force{kBallThrow.x * m_Cha->Facing(), kBallThrow.y, 0};
+    ball->Get<RigidBody>()->AddForce(force + Actor<AirblowerListener>(Block::kBlower).GetContributeForce());
 }
 
 void KYO_AnimationStateListener08::GiveBackKitchenCard() {
@@ -296,6 +309,12 @@ DD_AnimationStateListener08::DD_AnimationStateListener08() {
         {"DD_jump_stage1", LandOnStage("DD_jump_stage1_stay")},
         {"DD_jump_stage2", LandOnStage("DD_jump_stage2_stay")},
         {"DD_jump_stage3", LandOnStage("DD_jump_stage3_stay")},
+        {"DD_jump_stage4", LandOnStage("DD_jump_stage4_stay"),
+         [] {
+             Find("Scene/Puzzles/Puzzle-4/Environments/Puzzle-4-Part2/Interactions/Stage/Stage4")
+                 ->Get<AniBlockStageFloat>()
+                 ->ContinueFloat();
+         }},
         {"DD_jump_stage5", [] { KYO_Character08::Get()->ani->flipX = false; }, LandOnStage("DD_jump_stage5_stay")},
         {"DD_jump_stage6", LandOnStage("DD_stay"), [this] { DD().SetLastIsGorund(true); }},
         {"DD_IDcard",
@@ -313,6 +332,7 @@ DD_AnimationStateListener08::DD_AnimationStateListener08() {
     OnEvent({
         {"S_DD_S08-take_plane", SoundAttached("ToyPlaneBeTaked")},
         {"A_DD_Jet02", Plays(Block::kJet, "fly2")},
+        {"A_DD_AirblowerController", [] { Actor<AirblowerSwitchListener>(Block::kBlowerSwitch).Switch(); }},
         {"A_DD_S08-S2_object_hide", [this] { HandToAsiaBoy(*m_Cha); }},
         {"A_DD_pickup", [this] { kDDItems.PickUp(*m_Cha); }},
         {"A_DD_putdown", [this] { kDDItems.Throw(*m_Cha); }},

@@ -27,6 +27,8 @@ private:
     /// Whether he carries one of these, named by their triggers.
     bool Carries(std::initializer_list<int> items) const;
     void TakeIceCream();
+    /// Up and along, with whatever lift the air blower gives it.
+    void ThrowBall();
     /// Lets go of the kitchen card that he steered from the console, so that DD may use it.
     void GiveBackKitchenCard();
     void StartWheels();

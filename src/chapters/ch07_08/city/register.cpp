@@ -1,5 +1,6 @@
 #include "chapters/ch07_08/city/register.h"
 
+#include "chapters/ch07_08/city/elevators.h"
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/ch07_08/city/hologram.h"
 #include "chapters/ch07_08/city/listeners08.h"
@@ -14,7 +15,7 @@ void RegisterCity(Types& types) {
     types.Add<KYO_Character08, DD_Character08, KYO_AnimationStateListener08, DD_AnimationStateListener08>();
     types.Add<Scene08FollowObject, ChangeCharacter08, ClimbLadder8, CharacterJump08>();
     types.Add<SkyBridgeListener, GlassBridgeTile, BridgeConsoleAnimationStateListener, InSkyBridgeAreaForDD>();
-    types.Add<HologramControl>();
+    types.Add<HologramControl, ElevatorAnimationStateListener, OfficeElevatorListener>();
     types.Add<AniSkyBridgeVerticalTile, AniSkyBridgeHorizontalTile, AniSkyBridgeFallTile>();
     types.Add<ToyPlane, SwingAnimationStateListener, TriggerStreetLamp, TrucktListener, DrinksmachineListener,
               FlowerpotAnimationStateListener, EnterCity, FinalControllerScreenListener, FloatLight>();

@@ -1,9 +1,12 @@
 #include "chapters/ch07_08/city/scene08_condition.h"
 
 #include "camera/camera_controller.h"
+#include "chapters/ch07_08/block/electric_box.h"
+#include "chapters/ch07_08/block/machines.h"
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/city_steps.h"
 #include "chapters/ch07_08/city/heroes08.h"
+#include "chapters/ch07_08/restaurant/restaurant.h"
 #include "chapters/ch07_08/street/errands.h"
 #include "chapters/ch07_08/street/little_girl.h"
 #include "chapters/ch07_08/street/mopping_bot.h"
@@ -56,6 +59,19 @@ void ShowBridgePrompt(bool show) {
     show ? prompt.EnableEachOther() : prompt.CloseHint();
 }
 
+/// The talk with the waiter goes on from `from` to `to`, if it stands at `from`.
+bool StepTalk(int from, int to) {
+    int& talk = Actor<WaiterAnimationStateListener>(Upper::kWaiter).talkState;
+    if (talk != from) return false;
+    talk = to;
+    return true;
+}
+
+AniBlockStageFloat& StageFour() {
+    return *Find("Scene/Puzzles/Puzzle-4/Environments/Puzzle-4-Part2/Interactions/Stage/Stage4")
+                ->Get<AniBlockStageFloat>();
+}
+
 PowerMachineAnimationStateListener& PowerMachine() {
     return Actor<PowerMachineAnimationStateListener>(Upper::kLeftLever);
 }
@@ -66,11 +82,6 @@ LittleGirlConsoleAnimationStateListener& Girl() {
 
 ZackerAnimationStateListener& Zacker() {
     return Actor<ZackerAnimationStateListener>(Upper::kZacker);
-}
-
-/// A member whose people or props are not in the city yet: a tree that asks for it is wrong.
-[[noreturn]] void NotYetInTheCity(Scene08Condition::Condition condition) {
-    ThrowFault("Scene08Condition {} needs a part of the city that is still to come", int(condition));
 }
 
 }  // namespace
@@ -161,6 +172,18 @@ Status Scene08Condition::Tick() {
             });
         case BackKitchen: return When(Uses(Upper::kBackToKitchen), [] { ShowBridgePrompt(true); });
         case InteractWaiter: return Check(Uses(Upper::kWaiter));
+        case CheckWaiterTalkState0: return Check(StepTalk(0, 1));
+        case CheckWaiterTalkState1: return Check(StepTalk(1, 2));
+        case CheckWaiterTalkState2: return Check(StepTalk(2, 1));
+        case KYOPickKitchenCard:
+            return When(Uses(Upper::kKitchenCard, Who::Kyo) && RestsKinematic(Upper::kKitchenCard), [&] {
+                if (KYO_Character08::CheckPickKitchenCard()) kyo.pickUpItemTriggerID = Upper::kKitchenCard;
+                KitchenCard().hasInteracted = true;
+            });
+        case CheckKYOPickKitchenCard: return Check(KYO_Character08::CheckPickKitchenCard());
+        case InteractKitchenConsole:
+            return When(Stops(Upper::kKitchenConsole),
+                        [] { Actor<RestaurantConsoleListener>(Upper::kKitchenConsole).hasInteracted = true; });
         case KYOOverturnCoffee:
             return When(Uses(Upper::kCoffee, Who::Kyo), [] {
                 SceneController::Get().SetInteractiveFieldByID(Upper::kCoffee, false);
@@ -236,11 +259,21 @@ Status Scene08Condition::Tick() {
             });
         case OpenElectricBox: return Check(Stops(Block::kElectricBox));
         case InteractSwitchElectricBox: return Check(Stops(Block::kBoxSwitch));
+        case SwitchElectricBox:
+            return Do([] { Actor<ElectricBoxSwitchAnimationStateListener>(Block::kBoxSwitch).Switch(); });
+        case CheckElectricBoxLinked:
+            return Check(Actor<ElectricBoxAnimationStateListener>(Block::kElectricBox).CheckLinked());
         case InteractReceptionist: return Check(Stops(Block::kReceptionist));
         case Test: return Check(Uses(Block::kTestField));
         case ClimbStage1: return When(Uses(Block::kStages[0], Who::DD), FollowDDUpTheBlock);
         case ClimbStage2: return Check(Uses(Block::kStages[1], Who::DD));
         case ClimbStage3: return Check(Uses(Block::kStages[2], Who::DD));
+        case ClimbStage4: return When(Uses(Block::kStages[3], Who::DD), [] { StageFour().PauseFloat(); });
+        case ClimbStage5:
+            return When(Uses(Block::kStages[4], Who::DD), [&] {
+                StageFour().PauseFloat();
+                dd.Owner().SetParent(Find("Instances"));
+            });
         case ClimbStage6: return Check(Uses(Block::kStages[5], Who::DD));
         case TransmitSwitch: return Check(Uses(Block::kTransmitSwitch, Who::Kyo));
         case CheckKYOOnHead: return Check(kyo.isOnHead);
@@ -302,19 +335,6 @@ Status Scene08Condition::Tick() {
         case ReceptionistTalkToRole:
         case CheckIceCreamThaw:
         case SwitchElectricBoxCircuitComplete: return Status::Success;
-
-        // The waiter, the kitchen's card and console, the power machine, the little girl, Zacker, the mopping bot, the
-        // electric box and the floating stage are still to come.
-        case CheckWaiterTalkState0:
-        case CheckWaiterTalkState1:
-        case CheckWaiterTalkState2:
-        case KYOPickKitchenCard:
-        case CheckKYOPickKitchenCard:
-        case InteractKitchenConsole:
-        case SwitchElectricBox:
-        case ClimbStage4:
-        case ClimbStage5:
-        case CheckElectricBoxLinked: NotYetInTheCity(condition);
     }
     return Status::Failure;
 }

@@ -1,10 +1,13 @@
 #include "chapters/ch07_08/city/scene08_condition2.h"
 
 #include "camera/camera_controller.h"
+#include "chapters/ch07_08/block/machines.h"
 #include "chapters/ch07_08/city/city_ids.h"
+#include "chapters/ch07_08/city/city_steps.h"
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/ch07_08/city/listeners08.h"
 #include "chapters/ch07_08/city/sky_bridge_tiles.h"
+#include "chapters/ch07_08/restaurant/restaurant.h"
 #include "chapters/ch07_08/street/errands.h"
 #include "chapters/ch07_08/upper/electricity_room.h"
 #include "chapters/common/conditions.h"
@@ -82,10 +85,6 @@ WhiteBoyConsoleAnimationStateListener& WhiteBoy() {
     return Actor<WhiteBoyConsoleAnimationStateListener>(Street::kWhiteBoy);
 }
 
-[[noreturn]] void NotYetInTheCity(Scene08Condition2::Condition condition) {
-    ThrowFault("Scene08Condition2 {} needs a part of the city that is still to come", int(condition));
-}
-
 }  // namespace
 
 Status Scene08Condition2::Tick() {
@@ -130,6 +129,7 @@ Status Scene08Condition2::Tick() {
         case ActionSubmitBook: return Status::Success;
         case InteractAirblowerSwitch: return Check(Uses(Block::kBlowerSwitch, Who::DD));
         case InteractAirblower: return Check(Uses(Block::kBlower, Who::Kyo));
+        case ActionPushAirblower: return Do([] { Actor<AirblowerListener>(Block::kBlower).Push(); });
         case InteractCastBall: return Check(Uses(Block::kCastBall, Who::Kyo));
         case ActionCameraFollow: return Do([] { CameraController::Get()->followEnable = true; });
         case InteractGreenRobot: return Check(Uses(Block::kGreenRobot, Who::Kyo));
@@ -144,12 +144,11 @@ Status Scene08Condition2::Tick() {
                 }
             });
         case TriggerWaiterHologram: return Check(FiresOnce(Upper::kWaiterHologram, Who::Kyo));
-
-        // The air blower and the restaurant are still to come.
-        case ActionPushAirblower:
-        case CheckHasInteractRestaurantCard:
+        case CheckHasInteractRestaurantCard: return Check(KitchenCard().hasInteracted);
         case CheckHasInteractRestaurantConsole:
-        case CheckHasInteractRestaurantCoffee: NotYetInTheCity(condition);
+            return Check(Actor<RestaurantConsoleListener>(Upper::kKitchenConsole).hasInteracted);
+        case CheckHasInteractRestaurantCoffee:
+            return Check(Actor<CoffeeCupAnimationStateListener>(Upper::kCoffee).hasInteracted);
     }
     return Status::Failure;
 }

@@ -11,6 +11,7 @@ void RegisterCityStreets(Types& types) {
     types.Add<BlackBoyAnimationStateListener, BlondeGirlAnimationStateListener, BlackGirlAnimationStateListener,
               FatWomanAnimationStateListener, HeadsetBoyConsoleAnimationStateListener, VandriverListener,
               GreenRobotListener>();
+    types.Add<ReceptionistListener, ZeeListener, ElliotListener>();
     types.Add<NewsstandAnimationStateListener, WhiteBoyConsoleAnimationStateListener, AsiaBoyAnimationStateListener,
               AsiaRoomAnimationStateListener>();
     types.Add<LittleGirlConsoleAnimationStateListener, MoppingBotAnimationStateListener, MopDrop>();

@@ -1,15 +1,18 @@
 #include "chapters/ch07_08/street/street_people.h"
 
+#include "chapters/ch07_08/city/hologram.h"
 #include "core/scene_controller.h"
 #include "heroes/weighted_idle.h"
 #include "interface/dialogue_mgr.h"
 #include "platform/audio/audio.h"
+#include "platform/skeleton/skeleton.h"
 
 namespace {
 
 /// The story's sound sections in which these are heard.
 constexpr int kLowerStreetSection = 2;
 constexpr int kUpperStreetSection = 3;
+constexpr int kBlockSection = 7;
 constexpr int kFatWoman = 8110;
 constexpr int kIceCreamHidden = 82021;
 
@@ -88,6 +91,71 @@ HeadsetBoyConsoleAnimationStateListener::HeadsetBoyConsoleAnimationStateListener
     OnAnimationComplete({
         {{"sit_stay", "sit_stay2", "sit_talk", "sit_talk2"}, Idle()},
     });
+}
+
+ReceptionistListener::ReceptionistListener() {
+    OnAnimationStart({
+        {{"salute2", "talk01", "patpat"}, SoundInSection("ReceptionistTalk", kBlockSection)},
+        {"climbup", SoundHere("ReceptionistClimbUp")},
+    });
+    OnAnimationComplete({
+        {{"stay", "stay2", "patpat", "talk01", "talk02", "salute2", "surprised"},
+         [this] { ChangeToState(RandomIdleState(), 0, true); }},
+        {"climbup", [this] { ClimbedUp(); }},
+    });
+}
+
+void ReceptionistListener::ClimbedUp() {
+    constexpr float kAtHerDesk = -76.16f;
+    constexpr int kSecondRoom = 8303;
+    const Vec3 bone = m_Animation->BoneInWorld("bone12");
+    Owner().SetPosition({bone.x, kAtHerDesk, bone.z});
+    Owner().SetLocalRotation(Vec3(0));
+    ChangeToState(RandomIdleState(), 0, true);
+    intro->SetActive(true);
+    SceneController::Get().SetInteractiveFieldByID(kSecondRoom, true);
+}
+
+ZeeListener::ZeeListener() {
+    OnAnimationStart({
+        {"talk02", [this] { Sibling<HologramControl>()->StartHologram(); }},
+        {"stay02", SoundAttached("ZeeHatOff")},
+    });
+    OnAnimationComplete({
+        {{"lasttalk_talk", "lasttalk"}, FaceRight(), ThenLoop("lasttalk_stay")},
+        {{"talk02", "talk03", "stay", "stay02"}, Idle()},
+        {"sit_changtostand", [this] { m_Animation->flipX = true; }},
+    });
+}
+
+ElliotListener::ElliotListener() {
+    OnAnimationStart({
+        {{"talk02", "talk_no", "talk03"}, SoundHere("ElliotTalk")},
+    });
+    OnAnimationComplete({
+        {{"talk02", "talk_no", "talk03"}, ThenLoop("stay")},
+        {"start", [this] { Owner().SetActive(false); }},
+    });
+}
+
+void ElliotListener::OnStart() {
+    ReactingListener::OnStart();
+    Material& look = m_Animation->material;
+    look.SetVector("_Color", color);
+    look.SetVector("_HologramGliterData1", gliterData1);
+    look.SetVector("_HologramGliterData2", gliterData2);
+    look.SetFloat("_HologramLine1Speed", line1Speed);
+    look.SetFloat("_HologramLine1Frequency", line1Frequency);
+    look.SetFloat("_HologramLine1Alpha", line1Alpha);
+    look.SetVector("_HologramGrainData", grainData);
+    look.SetFloat("_HologramGrainSpeed", grainSpeed);
+    look.SetFloat("_HologramGrainAffect", grainAffect);
+    look.SetFloat("_Threshold", 0);
+}
+
+void ElliotListener::Step() {
+    m_Time += Time::Delta();
+    m_Animation->material.SetFloat("_Threshold", curve.Evaluate(m_Time));
 }
 
 VandriverListener::VandriverListener() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chapters/common/reacting_listener.h"
+#include "platform/scene/curve.h"
 
 /// Someone in the city who idles at random, by the running sums of the weights of the idles.
 class CityBystander : public ReactingListener {
@@ -65,6 +66,49 @@ public:
 class HeadsetBoyConsoleAnimationStateListener : public CityBystander {
 public:
     HeadsetBoyConsoleAnimationStateListener();
+};
+
+/// The receptionist of the block, who climbs up to her desk and then lets the heroes into the second room.
+class ReceptionistListener : public CityBystander {
+public:
+    std::vector<std::string> talkState;
+    std::vector<int> talkWeight;
+    /// Shown once she is up at her desk.
+    Ref<Object> intro;
+    SETTINGS(CityBystander, talkState, talkWeight, intro)
+
+    ReceptionistListener();
+
+private:
+    void ClimbedUp();
+};
+
+/// Zee, sitting in the park. Unlike the heroes, he faces right when flipped.
+class ZeeListener : public CityBystander {
+public:
+    ZeeListener();
+};
+
+/// Elliot, who appears on the controller's screen dissolving in out of the hologram.
+class ElliotListener : public ReactingListener {
+public:
+    glm::vec4 color{1};
+    glm::vec4 gliterData1{0}, gliterData2{0};
+    float line1Speed = 0, line1Frequency = 0, line1Alpha = 0;
+    glm::vec4 grainData{0};
+    float grainSpeed = 0, grainAffect = 0;
+    /// How solid he is, over the seconds since he began to show.
+    Curve curve;
+    SETTINGS(ReactingListener, color, gliterData1, gliterData2, line1Speed, line1Frequency, line1Alpha, grainData,
+             grainSpeed, grainAffect, curve)
+
+    ElliotListener();
+
+private:
+    void OnStart() override;
+    void Step() override;
+
+    float m_Time = 0;
 };
 
 /// The van driver on the upper street, who never stops carrying boxes.

@@ -72,6 +72,8 @@ void LightAnimation::LateStep() {
 }
 
 void BonFire::OnEnable() {
+    if (m_HasOwnFlames) return;
+    m_HasOwnFlames = true;
     if (const Ref<ParticleSystem> own = Sibling<ParticleSystem>()) particle = own;
 }
 

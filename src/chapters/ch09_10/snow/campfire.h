@@ -68,6 +68,9 @@ private:
 
     void SetFlames(float flames, float sparks);
     void BothLights(void (*change)(LightAnimation&));
+
+    /// The flames are taken from its own object once, the first time it is enabled.
+    bool m_HasOwnFlames = false;
 };
 
 /// A place on the way to the fire where Kyo says, once, that it wants feeding.

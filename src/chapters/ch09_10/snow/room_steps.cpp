@@ -13,6 +13,7 @@
 #include "platform/physics/capsule_mover.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/skeleton/bone_follower.h"
+#include "platform/storage/prefs.h"
 
 namespace Snow {
 
@@ -83,7 +84,12 @@ bool InteractWithFire() {
 }
 
 void LeaveForNextChapter() {
-    EndChapter({.nextSceneID = kNextChapter, .unlocks = kThisChapter}, kNextSceneIndex);
+    // Unlike a checkpoint, the way on is not written out here: the game keeps it until its next save, at pause or quit.
+    Prefs& prefs = Use<Prefs>();
+    prefs.SetInt(PrefKey::kSavePoint, 0);
+    prefs.SetInt(PrefKey::kSceneID, kNextChapter);
+    LeaveFor(kNextSceneIndex);
+    SceneController::Get().UpdateCompleteScene(kThisChapter);
 }
 
 }  // namespace Snow

@@ -1,10 +1,13 @@
+#include "camera/camera_controller.h"
 #include "chapters/ch07_08/city/city_ids.h"
+#include "chapters/ch07_08/city/elevators.h"
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/ch07_08/city/hologram.h"
 #include "chapters/ch07_08/city/listeners08.h"
 #include "chapters/ch07_08/city/sky_bridge.h"
 #include "chapters/ch07_08/city/sky_bridge_tiles.h"
 #include "chapters/ch07_08/upper/electricity_room.h"
+#include "chapters/common/riding.h"
 #include "chapters/stage.h"
 #include "heroes/follow_object.h"
 #include "heroes/jamie_follow_controller.h"
@@ -367,6 +370,47 @@ TEST(Hologram, NothingIsWrittenBeforeItStartsAndThenItFlickersInAndDissolvesAway
     world.RunSeconds(0.7f);
     EXPECT_FLOAT_EQ(look.GetFloat("_HologramLine1Alpha"), 0.8f);
     ASSERT_TRUE(world.RunUntil([] { return !Find("Figure"); }, 2));
+}
+
+}  // namespace
+
+namespace {
+
+/// The street elevator with both heroes and Jamie aboard, below the upper street.
+class StreetElevator : public Stage {
+protected:
+    StreetElevator() {
+        world.Define("rigs", "street_elevator: {bones: {root: {}}, animations: {stay: {}, running: {}, stop: {}}}");
+        SetUpStage(R"(
+- {use: kyo, at: [0, 0, -0.1], class: KYO_Character08, listener: KYO_AnimationStateListener08}
+- {use: dd, at: [-1.5, 0], class: DD_Character08, listener: DD_AnimationStateListener08}
+- {use: jamie, at: [-1, 3.3, -0.15], following: false}
+- {name: DynamicObjects, children: [{name: Points, children: [{use: jamie_target, at: [-1, 3.3, -0.15]}]}]}
+- {name: Scene, children: [{name: Puzzles, children: [{name: Puzzle-2}]}]}
+- {name: Instances}
+- {name: Car, SkeletonAnimation: {globalID: 8150, rig: street_elevator, animation: stay}, ElevatorAnimationStateListener: {speed: 6}}
+- {name: UpperStreet, at: [0, 9]}
+)");
+        Board(*Find("Car"), {.holdsStill = false});
+        Find("Jamie")->SetParent(Find("Car"));
+    }
+};
+
+TEST_F(StreetElevator, TheCameraRidesAlongAndEveryoneGetsOffAtTheTopWhereTheLowerStreetIsGone) {
+    auto& car = world.Get<ElevatorAnimationStateListener>("Car");
+    car.StartMove(Find("UpperStreet"));
+    world.RunSeconds(0.2f);
+    const float cameraAbove = CameraController::Get()->Position().y - car.Position().y;
+    world.RunSeconds(0.6f);
+    EXPECT_EQ(car.curState, "running");
+    EXPECT_NEAR(CameraController::Get()->Position().y - car.Position().y, cameraAbove, 0.01);
+
+    ASSERT_TRUE(world.RunUntil([&] { return car.curState == "stay"; }, 5));
+    EXPECT_NEAR(car.Position().y, 9, 0.2);
+    EXPECT_FALSE(Find("Scene/Puzzles/Puzzle-2"));
+    EXPECT_EQ(kyo->Owner().Parent()->Name(), "Instances");
+    EXPECT_EQ(Find("Jamie")->Parent()->Name(), "Instances");
+    EXPECT_TRUE(Find("Jamie")->Get<JamieFollowController>()->follow);
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#pragma once
+
+class Types;
+
+void RegisterRestaurant(Types& types);

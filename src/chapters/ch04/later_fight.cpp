@@ -82,6 +82,11 @@ void ReturnAll(Pool& pool, const std::vector<Ref<Alarm_Controller>>& markers) {
 
 }  // namespace
 
+void Collector_Controller2::Lint() {
+    // One kind is left out of each attack, and the other four are shared out among its four shots.
+    if (bulletPrefabList.size() < 5) ReportFault("needs five kinds of shot or more, has {}", bulletPrefabList.size());
+}
+
 void Collector_Controller2::OnCreate() {
     m_Ani = Sibling<Skeleton>();
     m_AniStateListener = Sibling<AnimationStateListener>();

@@ -74,6 +74,8 @@ public:
     /// The walk back to its place.
     void ChangeToPeriod3();
 
+    void Lint() override;
+
 private:
     void OnCreate() override;
     void OnStart() override;

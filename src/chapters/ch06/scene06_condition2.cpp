@@ -57,10 +57,9 @@ Status KeepKyoGrounded() {
     return Check(bool(kyo));
 }
 
-/// Kyo takes at once the idle, walk or jump that suits how he moves and what he carries, as after a scripted pose.
 Status UpdateKyoAnimation() {
     const Ref<KYO_Character06> kyo = KYO_Character06::Get();
-    if (kyo) kyo->ChooseAnimationNow();
+    if (kyo) kyo->UpdateAniState();
     return Check(bool(kyo));
 }
 

@@ -1,7 +1,9 @@
 #include "camera/camera_controller.h"
 #include "chapters/ch04/ending.h"
+#include "chapters/ch04/first_fight.h"
 #include "chapters/ch04/garbage_path.h"
 #include "chapters/ch04/heroes04.h"
+#include "chapters/ch04/later_fight.h"
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/ch04/marsh_steps.h"
 #include "chapters/ch04/touch_screen.h"
@@ -189,6 +191,98 @@ void ArriveInTheHallSecondPart() {
     camera.SetTarget(nullptr);
     camera.damping = 0.8f;
     camera.followY = false;
+}
+
+namespace {
+
+void HallBorders() {
+    BordersTrackOff(0, 538);
+}
+
+/// The collector's hall is fought with the collector's other controller.
+void TakeUpTheLaterFight() {
+    Object& collector = ObjectOf(Cast::kCollector);
+    collector.Get<Collector_Controller>()->SetEnabled(false);
+    collector.Get<Collector_Controller2>()->SetEnabled(true);
+}
+
+/// After a hit in the hall, both heroes stand upright again, each on his own, with DD in front.
+void StraightenUp() {
+    KYO_Character04::Get()->Owner().SetRotation(Vec3(0));
+    DD_Character04& dd = *DD_Character04::Get();
+    dd.Owner().SetRotation(Vec3(0));
+    dd.follow->SetTarget(nullptr);
+    StopTapToWalk();
+    ButtonFront(false);
+}
+
+}  // namespace
+
+void EnterHall() {
+    HallBorders();
+    ReleaseFollowers();
+    TakeUpTheLaterFight();
+    RunningFollow();
+    JamieFollowController& jamie = *JamieFollowController::Get();
+    jamie.follow = false;
+    jamie.flyToDDHeadPercent = 0;
+    jamie.m_CurState = JamieFollowController::State::Animator;
+    SceneController::Get().GetSkeletonAnimationByID(kJamie)->flipX = false;
+}
+
+void ResumeHall() {
+    HallBorders();
+    TakeUpTheLaterFight();
+}
+
+void LandInTheHall() {
+    ObjectOf(kKyo).SetParent(Find("Instances"));
+    ObjectOf(kDD).SetParent(Find("Instances"));
+    ButtonFront(false);
+    Collector_Controller2& fight = LaterFight();
+    for (Object* warning : Find("Scene_04/DynamicObjects/Part6/Warning")->Children())
+        fight.warningList.push_back(*warning);
+}
+
+void RetryTheHallChase() {
+    LaterFight().Reset();
+    StraightenUp();
+}
+
+void RetryTheRaisedFight() {
+    LaterFight().Reset_2();
+    StraightenUp();
+}
+
+void RaiseTheCollector() {
+    PairTheHeroes();
+    Collector_Controller2& fight = LaterFight();
+    fight.period = 1;
+    fight.startUp = fight.attack = true;
+    fight.state = CollectorState::Move;
+    JamieFollowController::Get()->m_CurState = JamieFollowController::State::Idle;
+}
+
+void EscapeTheChase() {
+    LaterFight().startUp = false;
+    Find("Scene_04/DynamicObjects/Part6/Warning")->SetActive(false);
+    KYO_Character04::Get()->pickUpItemTriggerID = Item::kKyoCatch1;
+    ReleaseFollowers();
+    StopTapToWalk();
+}
+
+void SendTheCollectorBack() {
+    KYO_Character04& kyo = *KYO_Character04::Get();
+    kyo.follow->SetTarget(nullptr);
+    kyo.walkState = "KYO_walk1";
+    DD_Character04& dd = *DD_Character04::Get();
+    dd.follow->SetTarget(nullptr);
+    dd.walkState = "DD_walk";
+    LaterFight().ChangeToPeriod3();
+}
+
+Collector_Controller2& LaterFight() {
+    return Actor<Collector_Controller2>(Cast::kCollector);
 }
 
 void RunningFollow() {

@@ -2,6 +2,7 @@
 
 #include "chapters/ch04/first_fight.h"
 #include "chapters/ch04/laser.h"
+#include "chapters/ch04/later_fight.h"
 
 #include "camera/effect_mgr.h"
 #include "chapters/ch04/marsh_ids.h"
@@ -73,9 +74,25 @@ Collector_AnimationStateListener::Collector_AnimationStateListener() {
          ThenLoop("collector_upstay")},
         {"collector_attack4", [] { EffectMgr::Get()->AddEffect(kLaserEffect, kLaserAt); },
          MoveBy({-27.7005f, -0.31245f, 0}), ThenLoop("collector_attack4_2")},
+        {"collector_fallingdown", ThenLoop("collector_awesomestay"), [this] { LaterFight().startUp = true; }},
+        {"collector_awesomeattack_first", [this] { LaterFight().state = CollectorState::Move; },
+         ThenLoop("collector_awesomewalk")},
         {{"collector_awesomeattack", "collector_awesomeattack2", "collector_awesomeattack3",
           "collector_awesomeattack_4", "collector_awesomeattack5"},
          ThenLoop("collector_awesomewalk")},
+        // Once the story has taken it over, a hit no longer sets it going again.
+        {{"collector_awesomehit1", "collector_awesomehit2"},
+         [this] {
+             Collector_Controller2& fight = LaterFight();
+             if (fight.state != CollectorState::Animator) fight.startUp = true;
+         },
+         ThenLoop("collector_awesomestay_up")},
+        {"collector_awesomeattack_up",
+         [this] {
+             LaterFight().attack = true;
+             LaterFight().hasShoot = false;
+         },
+         ThenLoop("collector_awesomestay_up")},
         {"collector_fnl1", ThenLoop("collector_fnl1_2")},
         {{"collector_awesometalk4_up", "collector_awesomeattack_swear", "collector_awesomeblowoffwall2"},
          ThenLoop("collector_awesomestay_up")},
@@ -105,6 +122,14 @@ Collector_AnimationStateListener::Collector_AnimationStateListener() {
          [] { Audio::Play("startsuck", ObjectOf(kKyo).Position()); }},
         {"D_collector_00006", Says(40108, "bone6")},
         {"D_collector_00008", Says(40110, "bone6")},
+        {"A_collector_awesomehit", [this] { LaterFight().PlayHitAni(); }},
+        {"A_collector_awesomewait", [this] { LaterFight().Alarm(); }},
+        {"A_collector_awesomeattack2",
+         [this] {
+             const Vec2 mouth = Sibling<Skeleton>()->Bone("bone7").position;
+             EffectMgr::Get()->AddEffect(40019, Position() + Vec3(mouth.x, mouth.y + 1, 0));
+         },
+         [this] { LaterFight().Shoot(); }},
         {"A_collector_awesomeattack", Plays(kKyo, "KYO_ohitsbeautiful"), Plays(kDD, "DD_ohitsbeautiful"),
          Plays(36, "stop"), Effect(40008), Deactivate("Scene_04/StaticObjects/Part7/effect_scence04_end_light"),
          SoundHere("collector_scream"),
@@ -118,6 +143,10 @@ Collector_AnimationStateListener::Collector_AnimationStateListener() {
         {"S_collector_evilscream", SoundHere("collector_roar")},
         {"S_collector_standing", SoundHere("collector_move_top")},
     });
+}
+
+Collector_Controller2& Collector_AnimationStateListener::LaterFight() {
+    return *Sibling<Collector_Controller2>();
 }
 
 void Collector_AnimationStateListener::SnatchTheTurtle() {

@@ -5,11 +5,14 @@
 #include "chapters/common/reacting_listener.h"
 #include "platform/scene/routine.h"
 
+class Collector_Controller2;
+
 class Collector_AnimationStateListener : public ReactingListener {
 public:
     Collector_AnimationStateListener();
 
 private:
+    Collector_Controller2& LaterFight();
     /// The sky turtle is snatched: Kyo and Jamie tumble off it, and it goes down with DD still aboard.
     void SnatchTheTurtle();
     /// The walking collector steps out of the machine.

@@ -5,6 +5,7 @@
 #include "camera/effect_mgr.h"
 #include "chapters/ch04/garbage_path.h"
 #include "chapters/ch04/heroes04.h"
+#include "chapters/ch04/later_fight.h"
 #include "chapters/ch04/lifts04.h"
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/common/carrying.h"
@@ -33,6 +34,25 @@ constexpr Vec3 kOntoDDsHead{0.4319f, 3.0845f, 0};
 constexpr float kRescueDepth = 0.11f;
 constexpr float kTurnSeconds = 0.1f;
 constexpr int kKyoWakesJamieLine = 40057;
+
+/// In the last fight a hero catches a piece of garbage at its trigger, holds it in one hand, and throws it back.
+Object& CaughtGarbage(int trigger) {
+    return *SceneController::Get().GetTriggerByID(trigger)->Owner().Parent();
+}
+
+void HoldCaughtGarbage(int trigger, Skeleton& holder, const char* hand) {
+    AttachToBone(CaughtGarbage(trigger), holder, {.bone = hand, .followFlip = false, .offset = Vec3(0)});
+}
+
+void ThrowCaughtGarbage(int trigger) {
+    Object& garbage = CaughtGarbage(trigger);
+    if (const Ref<BoneFollower> hand = garbage.Get<BoneFollower>()) hand->SetEnabled(false);
+    garbage.Get<Bullet2_Controller>()->Init();
+}
+
+bool CaughtByKyo(int trigger) {
+    return trigger == Item::kKyoCatch1 || trigger == Item::kKyoCatch2;
+}
 
 /// Has the first lift show the handle being pulled on the floor it has reached, from `lowest` up.
 void PullLiftHandle(int lowest) {
@@ -148,6 +168,15 @@ KYO_AnimationStateListener04::KYO_AnimationStateListener04() {
              const Vec3 point = Find("Scene_04/StaticObjects/Points/Part6Point15")->Position();
              JamieFollowController::Get()->MoveToPosition(point, true, true, false, false, 5, true, false);
          }},
+        {"A_Kyo_awesomepickup",
+         [this] {
+             if (CaughtByKyo(m_Cha->pickUpItemTriggerID))
+                 HoldCaughtGarbage(m_Cha->pickUpItemTriggerID, *m_Animation, "left_hand");
+         }},
+        {"A_Kyo_awesomethrow",
+         [this] {
+             if (CaughtByKyo(m_Cha->pickUpItemTriggerID)) ThrowCaughtGarbage(m_Cha->pickUpItemTriggerID);
+         }},
         {"S_KYO_getup", SoundHere("KYO_jump1_1")},
         {"S_KYO_wakedd", SoundHere("KYO_knockDD")},
     });
@@ -238,6 +267,15 @@ DD_AnimationStateListener04::DD_AnimationStateListener04() {
              SceneController::Get().GetSkeletonAnimationByID(Cast::kTurtleShell)->Sibling<BoneFollower>()->flipX = true;
          }},
         {"A_DD_infixshell", [this] { PlantShell(); }},
+        {"A_DD_awesomepick",
+         [this] {
+             if (m_Cha->pickUpItemTriggerID == Item::kDDCatch)
+                 HoldCaughtGarbage(Item::kDDCatch, *m_Animation, "DD_hand1");
+         }},
+        {"A_DD_awesomethrow",
+         [this] {
+             if (m_Cha->pickUpItemTriggerID == Item::kDDCatch) ThrowCaughtGarbage(Item::kDDCatch);
+         }},
         {"A_DD_kyofollowhim", [this] { SendKyoAhead(); }},
         {"A_DD_behinddoor", [this] { Owner().SetZ(0.1f); }},
         {"A_DD_lift", Plays(Cast::kLiftDoor, "open")},

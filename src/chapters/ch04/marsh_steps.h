@@ -7,6 +7,8 @@
 
 #include "platform/scene/object.h"
 
+class Collector_Controller2;
+
 namespace Marsh {
 
 // Shared by all places.
@@ -69,6 +71,20 @@ void CatchTheStraggler();
 void FinishThePath();
 
 // The collector's hall.
+void EnterHall();
+/// The same, on continuing at the pipe: nobody has been told to follow yet.
+void ResumeHall();
+/// The arrival is over: the heroes are on their own feet, and the collector's warnings wait on the floor.
+void LandInTheHall();
+void RetryTheHallChase();
+void RetryTheRaisedFight();
+/// The heroes have got past it: the collector rises and fires on them, while they throw garbage back.
+void RaiseTheCollector();
+/// Out of reach of the chase, where Kyo finds the first piece of garbage to throw.
+void EscapeTheChase();
+/// The last word: the heroes walk on alone, and the collector goes back to its place.
+void SendTheCollectorBack();
+Collector_Controller2& LaterFight();
 void RunningFollow();
 /// The suction pipe drops the three of them into the hall: the first of the arrival's two clips.
 void ArriveInTheHall(Vec3 soundAt);

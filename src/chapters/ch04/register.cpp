@@ -8,6 +8,7 @@
 #include "chapters/ch04/hero_listeners04.h"
 #include "chapters/ch04/heroes04.h"
 #include "chapters/ch04/laser.h"
+#include "chapters/ch04/later_fight.h"
 #include "chapters/ch04/lifts04.h"
 #include "chapters/ch04/props04.h"
 #include "chapters/ch04/scene04_condition.h"
@@ -27,5 +28,6 @@ void RegisterGarbageMarsh(Types& types) {
     types.Add<EndpointController, Scene04Part6InitAni, Scene04_Listener>();
     types.Add<Collector_Controller, Alarm_Controller, Bullet_Controller, DeadTurtle_AnimationStateListener,
               LazerController>();
+    types.Add<Collector_Controller2, Bullet3_Controller, Bullet2_Controller>();
     types.Add<Scene04Condition, ChangeCharacter04, VideoControl>();
 }

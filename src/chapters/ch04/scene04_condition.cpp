@@ -7,6 +7,7 @@
 #include "chapters/ch04/garbage_path.h"
 #include "chapters/ch04/heroes04.h"
 #include "chapters/ch04/laser.h"
+#include "chapters/ch04/later_fight.h"
 #include "chapters/ch04/lifts04.h"
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/ch04/marsh_steps.h"
@@ -336,6 +337,8 @@ Status Scene04Condition::Tick() {
         case ResetGarbagePath2: return Do(Marsh::ResetGarbagePath2);
 
         // The collector's hall and the end of the chapter.
+        case EnterPart6: return Do(Marsh::EnterHall);
+        case EnterPart6_1: return Do(Marsh::ResumeHall);
         case EnterPart6_2:
             return Do([] {
                 RunningFollow();
@@ -364,20 +367,20 @@ Status Scene04Condition::Tick() {
         case Part6Ani_2: return Do(Marsh::ArriveInTheHallSecondPart);
         case EnterNextScene: return Do(Marsh::EndToNextChapter);
 
-        // Not built yet: these need the collector's second fight.
-        case EnterPart6:
-        case EnterPart6_1:
         case Part6CompleteAni_2:
-        case HitCharacter_2:
-        case RestartPart6:
-        case RestartPart6_1:
-        case ChangeToPart6Part2:
-        case CollectorBeHit:
-        case ChangeToPeriod1:
-        case ChangeCollectorState:
-        case FinalDialogue:
-        case HitCharacter_2_2:
-        case RestartPart6_2: ThrowFault("this part of the marsh's story is not built yet");
+            if (!Scene04Part6InitAni::Get()->CompleteAni_2()) return Status::Running;
+            Marsh::LandInTheHall();
+            return Status::Success;
+        case HitCharacter_2: return Check(LaterFight().hit);
+        case HitCharacter_2_2: return Check(LaterFight().hit_2);
+        case RestartPart6: return Do(Marsh::RetryTheHallChase);
+        case RestartPart6_1: return Do([] { LaterFight().startUp = true; });
+        case RestartPart6_2: return Do(Marsh::RetryTheRaisedFight);
+        case ChangeToPart6Part2: return When(Holds(Zone::kHallThrow, Who::Either), Marsh::EscapeTheChase);
+        case CollectorBeHit: return WaitFor(LaterFight().injured);
+        case ChangeToPeriod1: return Do(Marsh::RaiseTheCollector);
+        case ChangeCollectorState: return Do([] { LaterFight().state = CollectorState::Animator; });
+        case FinalDialogue: return When(Uses(Zone::kFinalWord), Marsh::SendTheCollectorBack);
     }
     return Status::Failure;
 }

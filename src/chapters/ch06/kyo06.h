@@ -31,6 +31,8 @@ public:
     /// Notes a pipe as fitted; false if it already was.
     bool InstallPipeline(int id);
     bool CheckPipelineComplete(int id) const;
+    /// Takes at once the idle, walk or jump that suits how he moves and what he carries, as after a scripted pose.
+    void UpdateAniState() { ChooseAnimationNow(); }
     /// The stretch of ground he last rolled onto that has sounds of its own, if any.
     Ref<TriggerConfigParameter> GetConfigTrigger() const;
 

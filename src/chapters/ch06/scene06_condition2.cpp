@@ -57,6 +57,12 @@ Status KeepKyoGrounded() {
     return Check(bool(kyo));
 }
 
+Status UpdateKyoAnimation() {
+    const Ref<KYO_Character06> kyo = KYO_Character06::Get();
+    if (kyo) kyo->UpdateAniState();
+    return Check(bool(kyo));
+}
+
 }  // namespace
 
 Status Scene06Condition2::Tick() {
@@ -70,8 +76,7 @@ Status Scene06Condition2::Tick() {
         case ActionKyoLastGround: return KeepKyoGrounded();
         case TripSelectPlayVideo: return CallOn("TripSelect", &VideoPlayer::Play);
         case TripSelectComplete: return CallOn("UI Root", &TripSelectScene::EnterNextScene);
-        // Kyo's choice of animation, made now, is still to come: until then it fails.
-        case ActionUpdateKYOAniState: return Status::Failure;
+        case ActionUpdateKYOAniState: return UpdateKyoAnimation();
     }
     return Status::Failure;
 }

@@ -20,5 +20,6 @@ void SetBloom(bool on) {
 }
 
 bool TentMailClosed() {
-    return !Find("UI Root")->Child("TentMail")->IsActive();
+    // The note hangs with the chapter's other panels, under the interface's own layer.
+    return !Find("UI Root")->Child("UI/TentMail")->IsActive();
 }

@@ -20,7 +20,12 @@ constexpr float kStorey = 2;
 }  // namespace
 
 bool ChangeCharacter10::Refuses() const {
-    return ChangeCharacter::Refuses() || SceneController::Get().curCharacter->WhetherClimbLadder();
+    const SceneController& story = SceneController::Get();
+    if (ChangeCharacter::Refuses() || story.curCharacter->WhetherClimbLadder()) return true;
+    // Once human Jamie is chosen, Kyo has nobody to hand over to until she has come into the scene.
+    const bool wantsHuman =
+        story.CurCharacterID() == kKyo && UIController::Instance->changeCha->exchangeJamie && story.selectHuman;
+    return wantsHuman && !story.GetCharacterByID(kHumanJamie);
 }
 
 bool ChangeCharacter10::Switch() {

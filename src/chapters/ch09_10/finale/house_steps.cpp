@@ -26,23 +26,34 @@ constexpr float kBlurSpread = 1;
 
 constexpr std::array kJamiesItems{Item::kBoxKey, Item::kDesignPaper, Item::kStick, Item::kSpanner};
 
-/// The paper is the parent of its trigger; whoever carries it, the parent of the paper.
-Object& DesignPaper() {
-    return *SceneController::Get().GetTriggerByID(Item::kDesignPaper)->Owner().Parent();
+/// The paper is the parent of its trigger; none while the paper is not in the scene.
+Ref<Object> DesignPaper() {
+    const Ref<SceneTrigger> trigger = SceneController::Get().GetTriggerByID(Item::kDesignPaper);
+    return trigger ? trigger->Owner().Parent() : nullptr;
+}
+
+/// Whoever or whatever holds the paper; none while the paper is not in the scene.
+Ref<Object> PaperHolder() {
+    const Ref<Object> paper = DesignPaper();
+    return paper ? paper->Parent() : nullptr;
 }
 
 }  // namespace
 
 bool IsPaperFixed() {
-    return DesignPaper().Get<RigidBody>()->kinematic;
+    const Ref<Object> paper = DesignPaper();
+    const auto body = paper ? paper->Get<RigidBody>() : nullptr;
+    return body && body->kinematic;
 }
 
 bool IsDesignPaperPicked() {
-    return DesignPaper().Parent()->Name() != "Items";
+    const Ref<Object> holder = PaperHolder();
+    return holder && holder->Name() != "Items";
 }
 
 void BringEngineerForPaper() {
-    if (DesignPaper().Parent()->Name() != "tinyObject") return;
+    const Ref<Object> holder = PaperHolder();
+    if (!holder || holder->Name() != "tinyObject") return;
     Find("Scene/Puzzles/Puzzle-4/Interactions")->Child("Engineer")->SetActive(true);
 }
 

@@ -165,9 +165,9 @@ Status HumanCanFollow::Tick() {
 
 Status JamieHumanMoveTo::Tick() {
     if (!m_Execute) {
-        m_Execute = true;
         if (!m_Human) m_Human = Human_Character10::Get();
         if (!m_Human) return Status::Failure;
+        m_Execute = true;
         if (const Ref<Object> place = Find(positionName)) m_Human->MoveToPoint(place->Position());
     }
     if (m_Human->velocity.x != 0) return Status::Running;

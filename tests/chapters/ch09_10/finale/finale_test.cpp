@@ -545,3 +545,32 @@ TEST_F(Finale, NobodyWalksAfterKyoWhileJamieCarriesHim) {
     world.RunSeconds(1);
     EXPECT_GT(dd->Position().x, stoppedAt + 1);
 }
+
+TEST_F(Finale, WithThePaperGoneItsChecksFailAndTheWayOutOfTommysHouseStillSucceeds) {
+    world.Build(R"(
+- name: Puzzles
+  children: [{name: Puzzle-4, children: [{name: Interactions, children: [{name: Engineer, active: false}]}]}]
+)");
+    Find("Puzzles")->SetParent(Find("Scene"));
+    Find("Paper")->Destroy();
+    world.Run();
+    ASSERT_FALSE(Story().GetTriggerByID(10315));
+
+    Joypad().Ebutton = true;
+    Story().interactiveID = 10315;
+    EXPECT_FALSE(Asks("Scene10Condition", "KYOPickUp3"));
+    EXPECT_FALSE(Asks("Scene10Condition", "CheckDesignPaperPicked"));
+    EXPECT_TRUE(Asks("Scene10Condition", "OutTommyHouseInit"));
+    EXPECT_FALSE(Find("Scene/Puzzles/Puzzle-4/Interactions/Engineer")->IsActive());
+}
+
+TEST_F(Finale, BeforeHumanJamieArrivesTheSwitchLeavesKyoInChargeAndHerWalkFailsEachTime) {
+    Story().canChangeCharacter = true;
+    Story().selectHuman = true;
+    Tell("{ChangeCharacter10: {}}");
+    EXPECT_EQ(Story().CurCharacterID(), 1);
+    EXPECT_TRUE(kyo->canControl);
+
+    // Her walk, asked for twice with nobody to walk, fails both times.
+    Tell("{repeat: [{JamieHumanMoveTo: {positionName: Pad}}], count: 2}");
+}

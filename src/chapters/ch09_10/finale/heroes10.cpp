@@ -11,6 +11,7 @@ void KYO_Character10::OnCreate() {
     carryPoses.largeScriptedWalk = "KYO_walk1_body4";
     carryPoses.smallStand = "KYO_stay1";
     carryPoses.largeJumps = false;
+    carryPoses.walksLadenWithAnything = true;
 }
 
 void KYO_Character10::Step() {

@@ -12,8 +12,8 @@ using namespace Scene07;
 
 namespace {
 
-/// Kyo stands by the dish, the cliff, the tree's roots, the faucet tube and the lifter's button, all at once; DD stands on the
-/// left bank of the river, by the dish's other side and at the lifter, with the river's two tiles lying ashore.
+/// Kyo stands by the dish, the cliff, the tree's roots, the faucet tube and the lifter's button, all at once; DD stands
+/// on the left bank of the river, by the dish's other side and at the lifter, with the river's two tiles lying ashore.
 class Chapter07Story : public Stage {
 protected:
     Chapter07Story() {

@@ -56,13 +56,15 @@ void JudgeOwnPrompts(const Character& hero) {
     JudgeJumpPrompt(hero);
 }
 
-/// Kyo's listener allows walking again when the animation has played.
-void ShowKyoCannotGoOn(Character& kyo) {
+/// Kyo's listener allows walking again when the animation has played. Returns the animation.
+std::string ShowKyoCannotGoOn(Character& kyo) {
     SceneController& scene = SceneController::Get();
     const Ref<SceneTrigger> body = scene.GetTriggerByID(kKyoBodyTrigger);
     const bool tooHigh = body && body->GetConnetObjectByName("TooHigh");
+    std::string animation = tooHigh ? "KYO_toohighwontjump" : "KYO_unabletomove";
     kyo.dontChangeState = true;
-    scene.PlayAnimation(kKyo, tooHigh ? "KYO_toohighwontjump" : "KYO_unabletomove");
+    scene.PlayAnimation(kKyo, animation);
+    return animation;
 }
 
 }  // namespace
@@ -87,8 +89,14 @@ void IOSMoveController::SetMoving(bool move) {
     if (!move) InputController::Get()->x = 0;
 }
 
+void IOSMoveController::CanMove(bool enable) {
+    m_DontMove = !enable;
+    // Whoever sets it now owns the bar, as the story does while it acts.
+    m_CannotGoOn.clear();
+}
+
 void IOSMoveController::ResetMoveParam() {
-    m_DontMove = false;
+    CanMove(true);
     SetMoving(false);
     for (const int id : {kKyo, kDD}) {
         if (const Ref<Character> hero = SceneController::Get().GetCharacterByID(id)) hero->lockFlip = false;
@@ -132,6 +140,7 @@ void IOSMoveController::Step() {
         Steer(*hero);
         StopIfBlocked(*hero);
     }
+    LiftBarOnceKyoGoesOn();
     WatchForFirmPress();
 }
 
@@ -164,9 +173,18 @@ void IOSMoveController::StopIfBlocked(Character& hero) {
     JudgeOwnPrompts(hero);
     Finish(false);
     if (real.y < 0.001f && m_WalkTime < kStandingStart && hero.ID() == kKyo) {
-        ShowKyoCannotGoOn(hero);
         m_DontMove = true;
+        m_CannotGoOn = ShowKyoCannotGoOn(hero);
     }
+}
+
+void IOSMoveController::LiftBarOnceKyoGoesOn() {
+    // His listener lifts the bar as the animation completes. Cut short by a jump or by the story, it never completes,
+    // and nothing would let the player walk him anywhere again.
+    if (m_CannotGoOn.empty()) return;
+    const Ref<Character> kyo = SceneController::Get().GetCharacterByID(kKyo);
+    if (kyo && kyo->ani->State().Current(0) == m_CannotGoOn) return;
+    CanMove(true);
 }
 
 void IOSMoveController::Finish(bool success) {

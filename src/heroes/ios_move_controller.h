@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/content/template.h"
 #include "platform/scene/component.h"
@@ -33,7 +34,7 @@ public:
     bool IsMoving() const { return m_Walk; }
     /// Where the latest walk was headed.
     Vec3 Target() const { return m_Target; }
-    void CanMove(bool enable) { m_DontMove = !enable; }
+    void CanMove(bool enable);
     bool WhetherMove() const { return !m_DontMove; }
     /// Stops the walk, allows the next, and lets Kyo and DD turn again.
     void ResetMoveParam();
@@ -50,6 +51,7 @@ private:
     void BeginWalk(Vec3 target);
     void Steer(Character& hero);
     void StopIfBlocked(Character& hero);
+    void LiftBarOnceKyoGoesOn();
     void Finish(bool success);
     void WatchForFirmPress();
 
@@ -58,6 +60,8 @@ private:
     bool m_Walk = false;
     float m_WalkTime = 0;
     bool m_DontMove = false;
+    /// What Kyo shows while a standing start against something bars the way; empty when nothing of his bars it.
+    std::string m_CannotGoOn;
     Ref<Pool> m_Pool;
     OnCallbackWhenFinish callbackWhenFinish;
 };

@@ -9,6 +9,8 @@ constexpr float kSlideSpeed = 3;
 }  // namespace
 
 void LadderClimber::AddLadder(const std::string& name) {
+    // A ladder registered twice keeps the rungs it was first given.
+    if (ladderDic.contains(name)) return;
     const Ref<Object> ladder = Find(name);
     if (ladder && !ladder->Children().empty()) ladderDic[name] = {ladder->Children().begin(), ladder->Children().end()};
 }

@@ -23,7 +23,7 @@ public:
     /// False when the top rung is a dead end.
     bool canLeaveLadder = true;
 
-    /// Notes the rungs of the object with that name, if it has any.
+    /// Notes the rungs of the object with that name, if it has any and the name is new.
     void AddLadder(const std::string& name);
     void GetOnLadder(const std::string& name, bool atTop);
     /// Drops whatever step is under way, and heads for the foot of the ladder.

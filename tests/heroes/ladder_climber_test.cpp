@@ -38,4 +38,20 @@ TEST(LadderClimber, StoppingLeavesHimWhereHeIsMidStepOrMidSlide) {
     }
 }
 
+// Each ladder registers itself as it starts; a second registration under its name keeps the rungs of the first.
+TEST(LadderClimber, ALadderRegisteredTwiceKeepsItsFirstRungs) {
+    TestWorld world;
+    world.Build(R"(
+- {name: Ladder, children: [{name: Foot, at: [0, 0]}, {name: Top, at: [0, 2]}]}
+- {name: Loft, at: [0, 4]}
+)");
+    Climber climber;
+    climber.AddLadder("Ladder");
+    Find("Loft")->SetParent(Find("Ladder"));
+    climber.AddLadder("Ladder");
+    climber.GetOnLadder("Ladder", true);
+    EXPECT_EQ(climber.floorCount, 2);
+    EXPECT_EQ(climber.curFloor, 1);
+}
+
 }  // namespace

@@ -47,6 +47,25 @@ TEST_F(TapWalk, EndsAtAWallAndIsBarredAfterAStandingStartAgainstIt) {
     EXPECT_THAT(results, ElementsAre(false, false, false));
 }
 
+// The bar lasts while he shows that he cannot go on: cut short by a jump or by the story, that animation never
+// completes, and nothing else would let the player walk him again. A bar that the story sets stays.
+TEST_F(TapWalk, TheBarOfAStandingStartEndsWithItsAnimation) {
+    world.Build("- {use: wall, at: [2.5, 0]}");
+    WalkTo(5);
+    WalkTo(5);
+    EXPECT_EQ(kyo->ani->State().Current(0), "KYO_unabletomove");
+    EXPECT_FALSE(tapWalk->WhetherMove());
+    SceneController::Get().PlayAnimation(kKyo, "KYO_stay1", true);
+    world.Run();
+    EXPECT_TRUE(tapWalk->WhetherMove());
+    WalkTo(-1);
+    EXPECT_THAT(results, ElementsAre(false, false, true));
+
+    tapWalk->CanMove(false);
+    world.Run(5);
+    EXPECT_FALSE(tapWalk->WhetherMove());
+}
+
 TEST_F(TapWalk, CallbackMayStartTheNextWalk) {
     tapWalk->SetTarget({1, 0, 0}, false, [&](bool) {
         tapWalk->SetTarget({-1, 0, 0}, false, [&](bool arrived) { results.push_back(arrived); });

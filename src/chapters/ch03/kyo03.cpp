@@ -29,7 +29,8 @@ void KYO_Character03::OnCreate() {
                   .largeIfAnimated = true,
                   .largeWalk = "KYO_stay8",
                   .largeScriptedWalk = "KYO_stay8",
-                  .smallStand = "KYO_stay1"};
+                  .smallStand = "KYO_stay1",
+                  .walksLadenWithAnything = true};
     AddLedges();
 }
 

@@ -14,9 +14,17 @@ bool AnyOf(Who who, Test test) {
     return who == Who::Either ? test(kKyo) || test(kDD) : test(static_cast<int>(who));
 }
 
-bool IsReadyIn(int trigger, Who who, bool needsGround) {
+/// Whether this hero may have made the press. A prompt's press is the current hero's, who walked to it; E on the pad or
+/// the keyboard may be meant for whoever is there.
+bool MayHavePressed(int heroID) {
+    const SceneController& scene = SceneController::Get();
+    return scene.interactiveID == kNoField || scene.CurCharacterID() == heroID;
+}
+
+bool IsReadyIn(int trigger, Who who, bool needsGround, bool byPresser) {
     return AnyOf(who, [&](int heroID) {
         if (!SceneController::Get().TriggerHolds(trigger, heroID)) return false;
+        if (byPresser && !MayHavePressed(heroID)) return false;
         const Character& hero = *SceneController::Get().GetCharacterByID(heroID);
         return hero.canControl && (hero.isGrounded || !needsGround);
     });
@@ -29,12 +37,22 @@ bool IsMeantFor(const std::vector<int>& fields) {
 }  // namespace
 
 bool Interacts(const Interaction& interaction) {
+    // A test that names its prompts knows the press is for it; one that names none must ask who made the press.
+    const bool byPresser = interaction.needsPress && interaction.fields.empty();
     return (!interaction.needsPress || InputController::Get()->Ebutton) && IsMeantFor(interaction.fields) &&
-           IsReadyIn(interaction.trigger, interaction.who, interaction.needsGround);
+           IsReadyIn(interaction.trigger, interaction.who, interaction.needsGround, byPresser);
 }
 
 bool Pressed(const std::vector<int>& fields) {
     return InputController::Get()->Ebutton && IsMeantFor(fields);
+}
+
+bool PressedInside(int trigger, std::initializer_list<Who> heroes) {
+    return Pressed() && std::ranges::any_of(heroes, [trigger](Who hero) {
+               return AnyOf(hero, [trigger](int heroID) {
+                   return SceneController::Get().TriggerHolds(trigger, heroID) && MayHavePressed(heroID);
+               });
+           });
 }
 
 bool Holds(int trigger, Who who) {
@@ -42,7 +60,7 @@ bool Holds(int trigger, Who who) {
 }
 
 bool HoldsPlayer(int trigger, Who who) {
-    return IsReadyIn(trigger, who, false);
+    return IsReadyIn(trigger, who, false, false);
 }
 
 bool IsClearOf(int trigger, Who who) {

@@ -1,6 +1,7 @@
 #pragma once
 /// The questions that the chapters' condition nodes keep asking. A closed trigger holds nobody.
 
+#include <initializer_list>
 #include <vector>
 
 #include "core/ids.h"
@@ -11,7 +12,8 @@ enum class Who { Either = 0, Kyo = kKyo, DD = kDD, Jamie = kJamie, HumanJamie = 
 
 /// The player using something: `Interacts({.fields = {220}, .trigger = 63, .who = Who::DD})`.
 struct Interaction {
-    /// The prompts that the press may have come from. With none, any will do.
+    /// The prompts that the press may have come from. With none, any will do, but a prompt presses for the hero under
+    /// control, so then he is the one who must be inside.
     std::vector<int> fields;
     /// Where the hero must be.
     int trigger = 0;
@@ -23,8 +25,11 @@ struct Interaction {
 
 bool Interacts(const Interaction& interaction);
 
-/// E is down, and not because of a prompt other than these.
+/// E is down, and not because of a prompt other than these; with none, whichever prompt it came from.
 bool Pressed(const std::vector<int>& fields = {});
+/// E is down with one of `heroes` inside the trigger, whichever prompt the press came from. A prompt presses for the
+/// hero under control, so Jamie drifting through a trigger behind Kyo does not take the press he meant for another.
+bool PressedInside(int trigger, std::initializer_list<Who> heroes);
 bool Holds(int trigger, Who who);
 /// The hero is inside and under the player's control.
 bool HoldsPlayer(int trigger, Who who = Who::Either);

@@ -136,7 +136,8 @@ void KyoCharacter::ShowScriptedWalk() {
 }
 
 void KyoCharacter::ShowWalking() {
-    if (!splitBody && CarriesLarge()) return ShowRolling(carryPoses.largeWalk);
+    if (CarriesLarge()) return ShowRolling(carryPoses.largeWalk);
+    if (holdTinyObject && carryPoses.walksLadenWithAnything) return ShowRolling(walkState);
     if (splitBody) {
         ShowRolling("KYO_walk1_wheels", 1);
     } else if (IsRolling()) {

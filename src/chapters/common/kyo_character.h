@@ -24,6 +24,9 @@ struct KyoCarryPoses {
     std::string smallStand;
     /// Whether he takes off and lands in the laden jump under a large thing.
     bool largeJumps = true;
+    /// A large thing bends him over even on split wheels or against a wall. With this, anything in his hand keeps him
+    /// to his walk too, ahead of the wheels and the wall; without it, he walks with something small as empty-handed.
+    bool walksLadenWithAnything = false;
 };
 
 /// Kyo, the small one on wheels. He can stand on DD's head, and rides there while the player has DD.

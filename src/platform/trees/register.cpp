@@ -21,6 +21,10 @@ void Remove(Component& component) {
     component.Destroy();
 }
 
+void DestroyObject(Object& object) {
+    object.Destroy();
+}
+
 }  // namespace
 
 void RegisterTrees(Types& types) {
@@ -38,6 +42,7 @@ void RegisterTrees(Types& types) {
     types.AddAs<WaitLeaf>("wait");
     types.AddAs<ForEachLeaf<ObjectPath, SetActive<true>>>("activate");
     types.AddAs<ForEachLeaf<ObjectPath, SetActive<false>>>("deactivate");
+    types.AddAs<ForEachLeaf<ObjectPath, DestroyObject>>("destroy");
     types.AddAs<ForEachLeaf<ComponentPath, SetEnabled<true>>>("enable");
     types.AddAs<ForEachLeaf<ComponentPath, SetEnabled<false>>>("disable");
     types.AddAs<ForEachLeaf<ComponentPath, Remove>>("remove");

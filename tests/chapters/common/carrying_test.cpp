@@ -212,6 +212,36 @@ TEST_F(Carrying, SomethingLargeBendsKyoOverWhateverHeDoes) {
     EXPECT_TRUE(kyo->IsShowing("KYO_stay8"));
 }
 
+// Walking on split wheels or into a wall, what he carries may come first: something large always does, something
+// small only in the chapters that say so.
+TEST_F(Carrying, WhatHeCarriesComesBeforeSplitWheelsAndWallsAsTheChapterSays) {
+    world.Build("- {use: wall, at: [1.5, 0]}");
+    kyo->carryPoses = {.largeItems = {kCrate}};
+    struct Case {
+        int item;
+        bool split;
+        bool anything;
+        const char* walk;
+        int track;
+    };
+    for (const Case& c :
+         {Case{kCrate, true, false, "KYO_walk1_body4", 0}, Case{kCrate, false, false, "KYO_walk1_body4", 0},
+          Case{kCan, true, false, "KYO_walk1_wheels", 1}, Case{kCan, false, false, "KYO_unableclimbup1_2", 0},
+          Case{kCan, true, true, "KYO_walk1", 0}, Case{kCan, false, true, "KYO_walk1", 0}}) {
+        kyo->carryPoses.walksLadenWithAnything = c.anything;
+        kyo->pickUpItemTriggerID = c.item;
+        items.PickUp(*kyo);
+        kyo->splitBody = c.split;
+        Joypad().x = 1;
+        world.RunSeconds(1);
+        EXPECT_EQ(kyo->ani->State().Current(c.track), c.walk) << c.item << c.split << c.anything;
+        Joypad().x = 0;
+        kyo->splitBody = false;
+        items.PutDown(*kyo);
+        world.Run(2);
+    }
+}
+
 TEST_F(Carrying, AThingWithASkeletonAndNoTriggerIsLargeWhereTheChapterSaysSo) {
     world.Build("- {name: Robot, SkeletonAnimation: {rig: dd}}");
     Object& robot = *Find("Robot");

@@ -262,6 +262,26 @@ TEST_F(Heroes, AnInteractionNeedsThePressThePlaceAndTheHero) {
     EXPECT_FALSE(Interacts({.trigger = 7, .needsGround = false}));
 }
 
+TEST_F(Heroes, APromptsPressIsForTheHeroUnderControl) {
+    // DD waits by a shelf while Kyo, under control, presses the prompt of something else.
+    Begin(
+        "- {name: Shelf, at: [-6, 0], BoxShape: {size: 2, trigger: true}, SceneTrigger: {triggerID: 7, initOpen: "
+        "true}}");
+    dd->canControl = true;
+    Joypad().Ebutton = true;
+    EXPECT_TRUE(Interacts({.trigger = 7, .who = Who::DD})) << "E from the pad may be for anyone";
+    EXPECT_TRUE(PressedInside(7, {Who::Kyo, Who::DD}));
+
+    Story().interactiveID = 3;
+    EXPECT_FALSE(Interacts({.trigger = 7, .who = Who::DD}));
+    EXPECT_FALSE(PressedInside(7, {Who::Kyo, Who::DD}));
+    EXPECT_TRUE(Interacts({.fields = {3}, .trigger = 7, .who = Who::DD})) << "its own prompt names the shelf";
+
+    Story().curCharacter = dd;
+    EXPECT_TRUE(Interacts({.trigger = 7, .who = Who::DD}));
+    EXPECT_TRUE(PressedInside(7, {Who::Kyo, Who::DD}));
+}
+
 TEST_F(Heroes, ARobotTooFastForItsToleranceStillArrives) {
     Begin(R"(
 - {name: Robot, SkeletonAnimation: {rig: dd}, WalkingListener: {speed: 50, walkState: DD_walk, idleState: DD_stay}}

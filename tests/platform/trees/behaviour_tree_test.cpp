@@ -121,9 +121,11 @@ TEST_F(Trees, LeavesActOnTheScene) {
 - {name: Gate, active: false}
 - {name: Crate, at: [3, 0], Pool: old}
 - {name: Hook, at: [1, 0], BehaviourTree: {root: {p: aRS}, enabled: false}}
+- {name: Lift, children: [{name: Cabin, children: [{name: Parcel}]}]}
 - name: Tree
   BehaviourTree:
     - activate: Gate
+    - destroy: Lift/Cabin
     - {hang: Crate, under: Hook}
     - {set: Crate.Pool, to: {poolName: new}}
     - {start: Hook, wait: true}
@@ -137,6 +139,9 @@ TEST_F(Trees, LeavesActOnTheScene) {
     EXPECT_EQ(world.Get<Pool>("Crate").poolName, "new");
     EXPECT_FALSE(Find("Hook")->Get<BehaviourTree>());
     EXPECT_FALSE(Find("Hook")->IsActive());
+    EXPECT_FALSE(Find("Cabin"));
+    EXPECT_FALSE(Find("Parcel"));
+    EXPECT_TRUE(Find("Lift"));
 }
 
 TEST_F(Trees, ClipsAndTweensAreWaitedForOnlyIfAsked) {

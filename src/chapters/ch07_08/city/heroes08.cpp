@@ -18,6 +18,7 @@ constexpr float kOnBlockZ = -0.01f;
 KYO_Character08::KYO_Character08() {
     carryPoses.largeItems = {City::Upper::kLowBox, City::Upper::kHighBox};
     carryPoses.smallStand = "KYO_stay1";
+    carryPoses.walksLadenWithAnything = true;
     m_HeadZ = 0;
 }
 

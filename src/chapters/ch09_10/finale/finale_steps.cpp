@@ -46,7 +46,7 @@ bool Uses(int zone, std::initializer_list<Who> heroes) {
 }
 
 bool Touches(int zone, std::initializer_list<Who> heroes) {
-    return Pressed() && HoldsAny(zone, heroes);
+    return PressedInside(zone, heroes);
 }
 
 bool KyoReady() {

@@ -10,6 +10,7 @@ void KYO_Character10::OnCreate() {
     carryPoses.largeItems = {Finale::Item::kDDPart};
     carryPoses.smallStand = "KYO_stay1";
     carryPoses.largeJumps = false;
+    carryPoses.walksLadenWithAnything = true;
 }
 
 void KYO_Character10::Step() {

@@ -44,8 +44,9 @@ void KYO_Character09::ShowLanding() {
 }
 
 void KYO_Character09::ShowWalking() {
-    if (splitBody) return KyoCharacter::ShowWalking();
+    // Whatever he carries bends him over, on split wheels and against a wall too.
     if (holdTinyObject) return ShowRolling(CarriesJamie() ? "KYO_snowstorm_walk" : "KYO_walk1_body4");
+    if (splitBody) return KyoCharacter::ShowWalking();
     IsRolling() ? ShowRolling(GetWalkState()) : KyoCharacter::ShowWalking();
 }
 

@@ -1,5 +1,9 @@
 #include "hero_world.h"
+#include "heroes/jump_controller.h"
 #include "heroes/touch_pads.h"
+#include "platform/content/types.h"
+#include "platform/physics/capsule_mover.h"
+#include "platform/scene/clock.h"
 #include "platform/ui/input.h"
 
 using testing::ElementsAre;
@@ -13,6 +17,17 @@ struct TapWalk : HeroWorld {
         tapWalk->SetTarget({x, 0, 0}, false, [this](bool arrived) { results.push_back(arrived); });
         ASSERT_TRUE(world.RunUntil([&] { return !tapWalk->IsMoving(); }));
         world.Run();
+    }
+};
+
+/// Goes straight for the last point she was sent to and settles a little short of it, as Jamie does in either
+/// form; she never looks at the joypad.
+struct SentFlyer : Character {
+    Vec3 order{0};
+    void MoveToPoint(Vec3 pos) override { order = pos; }
+    void Step() override {
+        const Vec3 way = order - Position();
+        if (length(way) > 0.08f) controller->Move(Normalized(way) * std::min(3 * Time::Delta(), length(way)));
     }
 };
 
@@ -80,6 +95,27 @@ TEST_F(TapWalk, KyoDoesNotGoABarredWayAndNobodyIsTold) {
     WalkTo(3);
     EXPECT_EQ(kyo->Position().x, 0);
     EXPECT_TRUE(results.empty());
+}
+
+TEST_F(TapWalk, JamieIsSentToAPromptsPointAndArrives) {
+    Use<Types>().Add<SentFlyer>();
+    world.Build(R"(
+- name: Jamie
+  at: [0, 2]
+  SkeletonAnimation: {globalID: 20, rig: kyo}
+  CapsuleMover: {radius: 0.3, height: 0.8, center: [0, 0.4]}
+  AnimationStateListener: {}
+  SentFlyer: {cameraTargetTrans: ./target, idleState: KYO_stay1, Weight: 1}
+  children: [{name: target}, {name: Offset}])");
+    world.Run();
+    SceneController& scene = SceneController::Get();
+    const Ref<Character> jamie = scene.curCharacter = scene.GetCharacterByID(kJamie);
+    auto& flyer = *jamie.As<SentFlyer>();
+
+    WalkTo(3);
+    EXPECT_EQ(flyer.order, Vec3(3, 0, 0));
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(input->x, 0);
 }
 
 TEST_F(Pads, RightPadJumpsUpToHalfASecondAndSwitchesAfterIt) {

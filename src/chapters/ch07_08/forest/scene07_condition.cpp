@@ -38,9 +38,12 @@ bool HoldsItem(const Ref<Hero07>& hero, int item) {
     return hero && hero->holdTinyObject && hero->pickUpItemTriggerID == item;
 }
 
-/// The item that he reaches for, the first of those whose prompt was pressed while he stood in its zone.
+/// The item that he reaches for, the first of those whose prompt was pressed while he stood in its zone. With his
+/// hands full he reaches for nothing: the item would take the place of what he carries in his notes, and then he
+/// could neither use nor let go of what is really in his hand.
 template <class Hero07>
 bool ReachesFor(const Ref<Hero07>& hero, std::initializer_list<int> items, Who who) {
+    if (hero->holdTinyObject) return false;
     for (const int item : items) {
         if (!Pressed({item}) || !Holds(item, who)) continue;
         hero->pickUpItemTriggerID = item;

@@ -2,15 +2,13 @@
 /// The longer tests and the steps of `Scene09Condition`, in a source file for each place.
 
 class Hero;
+struct KyoLadders;
 
 namespace Snow {
 
 // storm_steps.cpp: the ladders that the chapter has none of, the sleigh and the snowstorm
 
-bool IsAtALadder();
-/// Whether Kyo is at the foot, or the top, of a ladder. If so it becomes what he is about to use.
-bool ChooseLadderFoot();
-bool ChooseLadderTop();
+const KyoLadders& Ladders();
 
 /// The item, if any, that the player reaches for with Kyo. The cup counts only while it lies free.
 bool ReachForItem();

@@ -8,6 +8,7 @@
 #include "chapters/ch09_10/snow/snow_steps.h"
 #include "chapters/common/carrying.h"
 #include "chapters/common/conditions.h"
+#include "chapters/common/kyo_ladders.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/follow_object.h"
@@ -22,18 +23,6 @@ namespace Snow {
 
 namespace {
 
-/// A ladder's trigger at its foot or its top, and the points of the ladder that it leads onto.
-struct LadderEnd {
-    int trigger;
-    const char* points;
-};
-constexpr std::array kLadderFeet{LadderEnd{11, "StaticObject/Section-1/Points/Ladder0"},
-                                 LadderEnd{13, "StaticObject/Section-1/Points/Ladder1"},
-                                 LadderEnd{15, "StaticObject/Section-7/Points/Ladder2"}};
-constexpr std::array kLadderTops{LadderEnd{12, "StaticObject/Section-1/Points/Ladder0"},
-                                 LadderEnd{14, "StaticObject/Section-1/Points/Ladder1"},
-                                 LadderEnd{16, "StaticObject/Section-7/Points/Ladder2"}};
-
 /// DD's push down the slope, and his shove off from the top.
 constexpr Vec3 kSleighPush{17, 0, 0};
 constexpr Vec3 kSleighStart{300, 0, 0};
@@ -44,19 +33,6 @@ constexpr float kSlopeEnd = 204;
 
 /// Jamie in Kyo's hand while he carries her through the storm.
 const Grip kKyosHand{.bone = "left_hand", .offset = Vec3(0, 0.15f, 0)};
-
-/// Of the ladder ends given, the last that holds Kyo becomes what he is about to climb.
-template <std::size_t n>
-bool ChooseLadder(const std::array<LadderEnd, n>& ends) {
-    KYO_Character09& kyo = *KYO_Character09::Get();
-    bool found = false;
-    for (const LadderEnd& end : ends) {
-        if (!Holds(end.trigger, Who::Kyo)) continue;
-        kyo.curInteractive = Find(end.points);
-        found = true;
-    }
-    return found;
-}
 
 /// The cup lies free while its rigid body falls; standing on the shelf it is held.
 bool CupLiesFree() {
@@ -74,19 +50,21 @@ Object& JamieObject() {
 
 }  // namespace
 
-bool IsAtALadder() {
-    for (int trigger : {11, 12, 13, 14, 15}) {
-        if (Holds(trigger, Who::Kyo)) return true;
-    }
-    return false;
-}
-
-bool ChooseLadderFoot() {
-    return ChooseLadder(kLadderFeet);
-}
-
-bool ChooseLadderTop() {
-    return ChooseLadder(kLadderTops);
+const KyoLadders& Ladders() {
+    using enum ClimbLadder::End;
+    // Standing at two ends at once, he takes the last ladder listed. The top of the third is not a place to begin.
+    static const KyoLadders kLadders{
+        .ends = {{11, "Section-1/Points/Ladder0", Bottom},
+                 {12, "Section-1/Points/Ladder0", Top},
+                 {13, "Section-1/Points/Ladder1", Bottom},
+                 {14, "Section-1/Points/Ladder1", Top},
+                 {15, "Section-7/Points/Ladder2", Bottom},
+                 {16, "Section-7/Points/Ladder2", Top}},
+        .points = "StaticObject/",
+        .lastWins = true,
+        .climbFrom = {11, 12, 13, 14, 15},
+    };
+    return kLadders;
 }
 
 bool ReachForItem() {

@@ -574,3 +574,29 @@ TEST_F(Finale, BeforeHumanJamieArrivesTheSwitchLeavesKyoInChargeAndHerWalkFailsE
     // Her walk, asked for twice with nobody to walk, fails both times.
     Tell("{repeat: [{JamieHumanMoveTo: {positionName: Pad}}], count: 2}");
 }
+
+TEST_F(Finale, AScriptWalksKyoOnHisWheelsWhenHesSplitAndBentOverUnderDDsPartWhichHeHoldsUpright) {
+    world.Build(R"(
+- name: DDPart
+  at: [0.3, 0.5]
+  scale: [1, -1, 1]
+  RigidBody: {kinematic: true}
+  children: [{use: trigger, id: 10403, width: 1}]
+)");
+    world.Run();
+    kyo->canControl = false;
+    kyo->MoveTo({-6, 0, -0.1f}, {-6, 0, 0}, 10.0f, false, false, true);
+    kyo->splitBody = true;
+    world.Run(2);
+    EXPECT_EQ(kyo->ani->State().Current(1), "KYO_walk1_wheels");
+
+    kyo->splitBody = false;
+    kyo->pickUpItemTriggerID = 10403;
+    kyo->ani->flipX = true;
+    world.Define("sounds", "DDPartPickUp: {file: hum_loop}");
+    kyo->aniStateListener->HandleEvent(kyo->ani->State(), 0, "A_Kyo_pickup");
+    ASSERT_TRUE(kyo->holdTinyObject);
+    world.Run(2);
+    EXPECT_EQ(kyo->ani->State().Current(0), "KYO_walk1_body4");
+    EXPECT_GT(Find("DDPart")->LocalScale().y, 0) << "upright in his hand";
+}

@@ -147,7 +147,8 @@ Status Scene10Condition::Tick() {
         case InteractGarbageGirl: return When(Uses(Zone::kGarbageGirl, {Who::Kyo, Who::Jamie}), [] { Actor<GarbageGirlListener>(Cast::kGarbageGirl).SetIdleLoopCount(100, true); });
         case InteractWaiter: return When(Touches(Zone::kWaiter, {Who::Kyo, Who::Jamie}), HoldWaiter);
         case CheckGramophonePlaying: return Check(GramophonePlays());
-        case EnterTommyUpstairInit: return Do([] { if (GramophonePlays()) Audio::Play("BGM_PhonoPlayFilter"); });
+        // On the music's own channel, so that the thinner tune replaces the clear one instead of playing beside it.
+        case EnterTommyUpstairInit: return Do([] { if (GramophonePlays()) Audio::PlayMusic("BGM_PhonoPlayFilter"); });
         case InteractZackChef: return Check(Touches(Zone::kCookAndZack, {Who::Kyo, Who::Jamie}));
         case KYOFalling: return Check(Holds(Zone::kKyoFalls, Who::Kyo));
         case EnterYard: return When(FiresAt(Zone::kYardEntry), [] { StoreCheckpoint(Checkpoint::kYard); });

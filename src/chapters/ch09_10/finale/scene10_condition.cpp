@@ -68,10 +68,10 @@ Status Scene10Condition::Tick() {
         using enum Condition;
 
         // Ladders
-        case ClimbLadder: return Check(input.y != 0 && Kyo().canControl && (Kyo().WhetherClimbLadder() || IsAtALadder()));
+        case ClimbLadder: return Check(Ladders().WantsToClimb(Kyo()));
         case OnTheLadder: return Check(Kyo().WhetherClimbLadder());
-        case OnTheUpField: return Check(input.y > 0 && ChooseLadder(true));
-        case OnTheDownField: return Check(input.y < 0 && ChooseLadder(false));
+        case OnTheUpField: return Check(Ladders().ChooseFoot(Kyo()));
+        case OnTheDownField: return Check(Ladders().ChooseTop(Kyo()));
 
         // Kyo's hands. DD carries nothing in the finale.
         case KYOPickUp: return Check(KyoReachesForItem());

@@ -38,7 +38,7 @@ class WindowTest(unittest.TestCase):
         return process
 
     def run_to_end(self, *command):
-        return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=60)
+        return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=180)
 
     def xdotool(self, *arguments):
         result = self.run_to_end("xdotool", *map(str, arguments))

@@ -40,7 +40,7 @@ std::string WanderingListener::RandomTalkState() const {
 
 void WanderingListener::RandomState() {
     const int drawn = Random::Int(0, m_Odds.draws);
-    if (drawn < m_Odds.idleBelow || leftBorder == rightBorder) {
+    if (drawn < m_Odds.idleBelow || (m_Odds.idlesBetweenEqualBorders && leftBorder == rightBorder)) {
         idleLoopCount = Random::Int(kIdleLoopsMin, kIdleLoopsLimit);
         m_IdleTotalCount = 0;
         Begin(Spell::Idle);

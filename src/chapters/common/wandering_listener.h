@@ -15,7 +15,7 @@ public:
     std::vector<int> idleWeight, walkWeight, runWeight, talkWeight;
     float walkSpeed = 0;
     float runSpeed = 0;
-    /// Her stretch of street, in world x. With both the same, she stands and idles.
+    /// Her stretch of street, in world x.
     float leftBorder = 0;
     float rightBorder = 0;
     /// How many loops the spell under way lasts.
@@ -48,6 +48,8 @@ protected:
         int idleBelow = 10;
         int walkBelow = 20;
         bool runs = true;
+        /// One whose borders are the same point was placed to stand still, and only ever idles.
+        bool idlesBetweenEqualBorders = false;
     };
     Odds m_Odds;
 

@@ -1,4 +1,5 @@
 #include "chapters/common/conditions.h"
+#include "chapters/common/kyo_ladders.h"
 #include "chapters/common/kyo_listener.h"
 #include "chapters/common/reacting_listener.h"
 #include "chapters/common/walking_listener.h"
@@ -292,6 +293,37 @@ TEST_F(Heroes, ARobotTooFastForItsToleranceStillArrives) {
     ASSERT_TRUE(world.RunUntil([&] { return !robot.CheckMoving(); }));
     EXPECT_EQ(robot.Position(), Vec3(-9.9f, 0, 0));
     EXPECT_EQ(robot.curState, "DD_stay");
+}
+
+// Kyo stands at the feet of two ladders at once: the chapter says whether the first listed or the last is his.
+TEST_F(Heroes, TheLadderKyoTakesIsTheFirstOrTheLastThatHoldsHim) {
+    Begin(R"(
+- {name: Points, children: [{name: Ladder0}, {name: Ladder1}]}
+- {name: FootA, BoxShape: {size: 2, trigger: true}, SceneTrigger: {triggerID: 20, initOpen: true}}
+- {name: FootB, BoxShape: {size: 2, trigger: true}, SceneTrigger: {triggerID: 21, initOpen: true}}
+- {name: Top, at: [9, 0], BoxShape: {size: 2, trigger: true}, SceneTrigger: {triggerID: 22, initOpen: true}}
+)");
+    using enum ClimbLadder::End;
+    KyoLadders ladders{.ends = {{20, "Ladder0", Bottom}, {21, "Ladder1", Bottom}, {22, "Ladder1", Top}},
+                       .points = "Points/"};
+    EXPECT_FALSE(ladders.WantsToClimb(*kyo));
+    Joypad().y = -1;
+    EXPECT_TRUE(ladders.WantsToClimb(*kyo));
+    EXPECT_FALSE(ladders.ChooseTop(*kyo));
+    EXPECT_FALSE(ladders.ChooseFoot(*kyo)) << "down at a foot";
+
+    Joypad().y = 1;
+    EXPECT_TRUE(ladders.ChooseFoot(*kyo));
+    EXPECT_EQ(kyo->curInteractive, Find("Points/Ladder0"));
+    ladders.lastWins = true;
+    EXPECT_TRUE(ladders.ChooseFoot(*kyo));
+    EXPECT_EQ(kyo->curInteractive, Find("Points/Ladder1"));
+
+    ladders.climbFrom = {22};
+    EXPECT_FALSE(ladders.WantsToClimb(*kyo));
+    kyo->canControl = false;
+    kyo->climbLadder = true;
+    EXPECT_FALSE(ladders.WantsToClimb(*kyo));
 }
 
 TEST_F(Ladder, StepsAlternateAndEndOnTheirRungs) {

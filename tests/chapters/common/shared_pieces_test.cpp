@@ -40,23 +40,30 @@ public:
     }
 };
 
+/// One who was placed to stand still when her borders meet.
+class Stander : public Girl {
+public:
+    Stander() { m_Odds.idlesBetweenEqualBorders = true; }
+};
+
 class Wanderer : public testing::Test {
 protected:
     Wanderer() {
-        Use<Types>().Add<Girl>();
+        Use<Types>().Add<Girl, Stander>();
         world.Define("rigs",
                      "girl: {bones: {root: {}}, animations: {stay: {length: 0.25}, stay_eyeblink: {length: 0.25}, "
                      "walk: {length: 0.25}, run: {length: 0.25}, talk01: {length: 0.25}}}");
     }
 
-    Girl& Meet(const std::string& settings) {
-        world.Build(
-            "- {name: Girl, SkeletonAnimation: {rig: girl, globalID: 50}, Girl: {idleState: [stay, stay_eyeblink], "
-            "idleWeight: [5, 10], walkState: [walk], walkWeight: [10], runState: [run], runWeight: [10], walkSpeed: 1, "
-            "runSpeed: 4, " +
-            settings + "}}");
+    Girl& Meet(const std::string& settings, const std::string& type = "Girl", const std::string& name = "Girl",
+               int id = 50) {
+        world.Build("- {name: " + name + ", SkeletonAnimation: {rig: girl, globalID: " + std::to_string(id) + "}, " +
+                    type +
+                    ": {idleState: [stay, stay_eyeblink], idleWeight: [5, 10], walkState: [walk], walkWeight: [10], "
+                    "runState: [run], runWeight: [10], walkSpeed: 1, runSpeed: 4, " +
+                    settings + "}}");
         world.Run();
-        return world.Get<Girl>("Girl");
+        return world.Get<Girl>(name);
     }
 
     TestWorld world;
@@ -175,10 +182,17 @@ TEST_F(Wanderer, ALockedGirlIdlesUntilAChatFreesHer) {
     EXPECT_FALSE(girl.locked);
 }
 
-TEST_F(Wanderer, OneWithNoStreetOnlyIdles) {
-    Girl& girl = Meet("leftBorder: 4, rightBorder: 4");
-    girl.RandomState();
-    world.RunSeconds(30);
-    EXPECT_TRUE(girl.curState == "stay" || girl.curState == "stay_eyeblink");
-    EXPECT_EQ(girl.Position().x, 0);
+TEST_F(Wanderer, EqualBordersKeepStillOnlyOnePlacedToStandThere) {
+    Girl& stander = Meet("leftBorder: 4, rightBorder: 4", "Stander", "Stander", 51);
+    Girl& wanderer = Meet("leftBorder: 4, rightBorder: 4");
+    stander.RandomState();
+    wanderer.RandomState();
+    bool wandered = false;
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        world.Run();
+        wandered = wandered || wanderer.Position().x != 0;
+        ASSERT_EQ(stander.Position().x, 0);
+    }
+    EXPECT_TRUE(stander.curState == "stay" || stander.curState == "stay_eyeblink");
+    EXPECT_TRUE(wandered);
 }

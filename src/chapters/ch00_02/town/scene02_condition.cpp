@@ -12,6 +12,7 @@
 #include "chapters/ch00_02/town/town_ids.h"
 #include "chapters/ch00_02/town/town_steps.h"
 #include "chapters/common/conditions.h"
+#include "chapters/common/kyo_ladders.h"
 #include "chapters/common/progress.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
@@ -65,10 +66,10 @@ Status Scene02Condition::Tick() {
         using enum Condition;
 
         // Ladders
-        case ClimbLadder: return Check(input.y != 0 && kyo.canControl && (kyo.climbLadder || IsAtALadder()));
+        case ClimbLadder: return Check(Ladders().WantsToClimb(kyo));
         case OnTheLadder: return Check(kyo.climbLadder);
-        case OnTheUpField: return Check(input.y > 0 && ChooseLadderFoot());
-        case OnTheDownField: return Check(input.y < 0 && ChooseLadderTop());
+        case OnTheUpField: return Check(Ladders().ChooseFoot(*KYO_Character02::Get()));
+        case OnTheDownField: return Check(Ladders().ChooseTop(*KYO_Character02::Get()));
 
         // Doors
         case EnterRestaurant: return When(EitherUses(301, Zone::kRestaurantDoor), GoIntoRestaurant);

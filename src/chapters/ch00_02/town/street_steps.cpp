@@ -10,6 +10,7 @@
 #include "chapters/ch00_02/town/town_steps.h"
 #include "chapters/common/carried_items.h"
 #include "chapters/common/conditions.h"
+#include "chapters/common/kyo_ladders.h"
 #include "chapters/common/staging.h"
 #include "heroes/follow_object.h"
 #include "heroes/input_controller.h"
@@ -27,16 +28,6 @@ KYO_Character02& Kyo() {
 
 GarbageTruckController& Truck() {
     return Actor<GarbageTruckController>(Cast::kTruck);
-}
-
-bool ChooseLadder(ClimbLadder::End end) {
-    bool found = false;
-    for (const ClimbLadder::Entrance& entrance : ClimbLadder2::Entrances()) {
-        if (entrance.end != end || !Holds(entrance.trigger, Who::Kyo)) continue;
-        Kyo().curInteractive = Find("StaticObject/Points/" + entrance.ladder);
-        found = true;
-    }
-    return found;
 }
 
 bool ReachFor(int field, int item) {
@@ -57,17 +48,11 @@ void ShowControlRoom(bool show) {
 
 }  // namespace
 
-bool IsAtALadder() {
-    return std::ranges::any_of(ClimbLadder2::Entrances(),
-                               [](const ClimbLadder::Entrance& entrance) { return Holds(entrance.trigger, Who::Kyo); });
-}
-
-bool ChooseLadderFoot() {
-    return ChooseLadder(ClimbLadder::End::Bottom);
-}
-
-bool ChooseLadderTop() {
-    return ChooseLadder(ClimbLadder::End::Top);
+const KyoLadders& Ladders() {
+    // Standing at two ends at once, he takes the last ladder listed.
+    static const KyoLadders kLadders{
+        .ends = ClimbLadder2::Entrances(), .points = "StaticObject/Points/", .lastWins = true};
+    return kLadders;
 }
 
 void StartTruck() {

@@ -2,15 +2,14 @@
 /// The longer tests and the steps of `Scene02Condition`, in a source file for each place.
 
 class Seesaw_AnimationStateListener;
+struct KyoLadders;
 
 namespace Town {
 
 // street_steps.cpp
 
-bool IsAtALadder();
-/// Whether Kyo is at the foot, or the top, of a ladder. If so it becomes what he is about to use.
-bool ChooseLadderFoot();
-bool ChooseLadderTop();
+/// The town's four ladders, as the ladder node climbs them.
+const KyoLadders& Ladders();
 
 void StartTruck();
 void StopTruck();

@@ -12,6 +12,7 @@
 #include "core/scene_controller.h"
 #include "interaction/depth_areas.h"
 #include "interaction/interactive_field_test.h"
+#include "interaction/scene_trigger.h"
 #include "interface/dialogue_mgr.h"
 #include "interface/ui_controller.h"
 #include "interface/ui_throw_controller.h"
@@ -81,16 +82,22 @@ void Say(int line) {
     DialogueMgr::Get()->AddDialogue(kKyo, line);
 }
 
-/// Before DD's part is in his hand: it is turned the right way up, a first lift from its case starts its remark, and
-/// once the collector has swept it Kyo speaks to DD.
-void TakeDDPart(KYO_Character10& kyo) {
+/// DD's part lies in its case until Kyo first lifts it out: there its body is held still.
+bool DDPartInItsCase() {
+    const Ref<SceneTrigger> trigger = SceneController::Get().GetTriggerByID(Item::kDDPart);
+    const Ref<RigidBody> body = trigger ? trigger->Owner().GetInParents<RigidBody>() : nullptr;
+    return body && body->kinematic;
+}
+
+/// DD's part is in his hand: it is turned the right way up under his flipped hand, a first lift from its case starts
+/// its remark, and once the collector has swept it Kyo speaks to DD.
+void TookDDPart(KYO_Character10& kyo, bool fromItsCase) {
     Object& part = *ItemOfTrigger(Item::kDDPart);
     const Vec3 scale = part.LocalScale();
     part.SetLocalScale({scale.x, std::abs(scale.y), scale.z});
 
     const Ref<Object> remark = Find("Scene/Puzzles/Puzzle-5/Behaviours/KYOPickDDPartDialog");
-    if (part.Get<RigidBody>()->kinematic && remark && remark->IsActive())
-        remark->Get<BehaviourTree>()->SetEnabled(true);
+    if (fromItsCase && remark && remark->IsActive()) remark->Get<BehaviourTree>()->SetEnabled(true);
 
     const Ref<SkeletonAnimation> collector = SceneController::Get().GetSkeletonAnimationByID(Cast::kCollector);
     if (!collector || !collector->Sibling<CollectorListener>()->ddPartCleaned) return;
@@ -217,8 +224,9 @@ void KYO_AnimationStateListener10::StartWheels() {
 
 void KYO_AnimationStateListener10::PickUp() {
     if (m_Cha->holdTinyObject) return;
-    if (m_Cha->pickUpItemTriggerID == Item::kDDPart && ItemOfTrigger(Item::kDDPart)) TakeDDPart(Kyo(*m_Cha));
-    kKyosItems.PickUp(*m_Cha);
+    const bool ddPart = m_Cha->pickUpItemTriggerID == Item::kDDPart && ItemOfTrigger(Item::kDDPart);
+    const bool fromItsCase = ddPart && DDPartInItsCase();
+    if (kKyosItems.PickUp(*m_Cha) && ddPart) TookDDPart(Kyo(*m_Cha), fromItsCase);
 }
 
 void KYO_AnimationStateListener10::ThrowAway() {

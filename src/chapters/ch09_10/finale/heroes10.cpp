@@ -8,6 +8,7 @@ void KYO_Character10::OnCreate() {
     mask = {"Floor", "Platform3", "Head"};
     // DD's part is heavy enough to bend him over; anything else he holds up in one hand.
     carryPoses.largeItems = {Finale::Item::kDDPart};
+    carryPoses.largeScriptedWalk = "KYO_walk1_body4";
     carryPoses.smallStand = "KYO_stay1";
     carryPoses.largeJumps = false;
     carryPoses.walksLadenWithAnything = true;
@@ -16,6 +17,11 @@ void KYO_Character10::OnCreate() {
 void KYO_Character10::Step() {
     if (pickedByJamie || isLocked) return;
     KyoCharacter::Step();
+}
+
+void KYO_Character10::ShowScriptedWalk() {
+    if (splitBody) return ShowLoop("KYO_walk1_wheels", 1);
+    KyoCharacter::ShowScriptedWalk();
 }
 
 void KYO_Character10::DestroyBoneFollower() {

@@ -23,6 +23,8 @@ public:
 private:
     void OnCreate() override;
     void Step() override;
+    /// A script walks him on his wheels alone while his body is apart, and bent under DD's part while he carries it.
+    void ShowScriptedWalk() override;
 };
 
 class DD_Character10 : public DDCharacter {

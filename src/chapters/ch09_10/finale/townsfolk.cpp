@@ -4,6 +4,7 @@
 #include "core/scene_controller.h"
 #include "heroes/character.h"
 #include "heroes/weighted_idle.h"
+#include "platform/scene/clock.h"
 #include "platform/skeleton/bone_follower.h"
 #include "platform/skeleton/skeleton.h"
 
@@ -13,6 +14,7 @@ namespace {
 constexpr int kGreenBoyLeavesAfter = 25;
 /// Where the bird's body sits over its perching bone.
 constexpr Vec3 kPerch{-0.0085f, -0.1159f, 0};
+constexpr const char* kNPCDDWalk = "DD_walk";
 
 }  // namespace
 
@@ -30,11 +32,20 @@ void IdlingListener::IdleAfter(std::initializer_list<const char*> animations) {
 
 NPCDDListener::NPCDDListener() {
     // A third of the draws leave him doing what he does.
-    m_Odds = {.draws = 30, .idleBelow = 10, .walkBelow = 20, .runs = false};
+    m_Odds = {.draws = 30, .idleBelow = 10, .walkBelow = 20, .runs = false, .idlesBetweenEqualBorders = true};
+    // He has one walk.
+    walkState = {kNPCDDWalk};
+    walkWeight = {1};
     OnAnimationComplete({
         {{"DD_stay", "DD_stay2", "DD_stay3", "DD_stay4", "DD_stay5"}, LoopOf(Spell::Idle)},
-        {"DD_walk", LoopOf(Spell::Walk)},
+        {kNPCDDWalk, LoopOf(Spell::Walk)},
     });
+}
+
+void NPCDDListener::Step() {
+    if (curState != kNPCDDWalk) return;
+    Owner().Translate({Direction() * speed * Time::Delta(), 0, 0});
+    TurnAtBorders();
 }
 
 EngineerListener::EngineerListener() {

@@ -27,10 +27,17 @@ protected:
     Reaction NextIdle();
 };
 
-/// A DD-like townsperson who idles and strolls between two marks.
+/// A DD-like townsperson who idles and strolls between two marks; one whose marks are the same point stands still.
 class NPCDDListener : public WanderingListener {
 public:
+    float speed = 0;
+    SETTINGS(WanderingListener, speed)
+
     NPCDDListener();
+
+private:
+    /// He strolls on, then turns if that took him past a mark.
+    void Step() override;
 };
 
 /// The engineer, who walks to where the story sends him and tells it when he is there.

@@ -5,6 +5,7 @@
 #include "chapters/ch09_10/snow/snow_ids.h"
 #include "chapters/ch09_10/snow/snow_steps.h"
 #include "chapters/common/conditions.h"
+#include "chapters/common/kyo_ladders.h"
 #include "chapters/common/staging.h"
 #include "chapters/common/zones.h"
 #include "core/scene_controller.h"
@@ -35,10 +36,10 @@ Status Scene09Condition::Tick() {
         using enum Condition;
 
         // Ladders, which this chapter's scene does without
-        case ClimbLadder: return Check(input.y != 0 && kyo.canControl && (kyo.climbLadder || IsAtALadder()));
+        case ClimbLadder: return Check(OutdoorLadders().WantsToClimb(kyo));
         case OnTheLadder: return Check(kyo.climbLadder);
-        case OnTheUpField: return Check(input.y > 0 && ChooseLadderFoot());
-        case OnTheDownField: return Check(input.y < 0 && ChooseLadderTop());
+        case OnTheUpField: return Check(OutdoorLadders().ChooseFoot(*KYO_Character09::Get()));
+        case OnTheDownField: return Check(OutdoorLadders().ChooseTop(*KYO_Character09::Get()));
 
         // What Kyo carries; DD carries only Kyo, and Jamie, by his own animations
         case KYOPickUp: return Check(ReachForItem());

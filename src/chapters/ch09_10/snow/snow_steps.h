@@ -5,12 +5,7 @@ class Hero;
 
 namespace Snow {
 
-// storm_steps.cpp: the ladders that the chapter has none of, the sleigh and the snowstorm
-
-bool IsAtALadder();
-/// Whether Kyo is at the foot, or the top, of a ladder. If so it becomes what he is about to use.
-bool ChooseLadderFoot();
-bool ChooseLadderTop();
+// storm_steps.cpp: the sleigh and the snowstorm
 
 /// The item, if any, that the player reaches for with Kyo. The cup counts only while it lies free.
 bool ReachForItem();

@@ -22,18 +22,6 @@ namespace Snow {
 
 namespace {
 
-/// A ladder's trigger at its foot or its top, and the points of the ladder that it leads onto.
-struct LadderEnd {
-    int trigger;
-    const char* points;
-};
-constexpr std::array kLadderFeet{LadderEnd{11, "StaticObject/Section-1/Points/Ladder0"},
-                                 LadderEnd{13, "StaticObject/Section-1/Points/Ladder1"},
-                                 LadderEnd{15, "StaticObject/Section-7/Points/Ladder2"}};
-constexpr std::array kLadderTops{LadderEnd{12, "StaticObject/Section-1/Points/Ladder0"},
-                                 LadderEnd{14, "StaticObject/Section-1/Points/Ladder1"},
-                                 LadderEnd{16, "StaticObject/Section-7/Points/Ladder2"}};
-
 /// DD's push down the slope, and his shove off from the top.
 constexpr Vec3 kSleighPush{17, 0, 0};
 constexpr Vec3 kSleighStart{300, 0, 0};
@@ -44,19 +32,6 @@ constexpr float kSlopeEnd = 204;
 
 /// Jamie in Kyo's hand while he carries her through the storm.
 const Grip kKyosHand{.bone = "left_hand", .offset = Vec3(0, 0.15f, 0)};
-
-/// Of the ladder ends given, the last that holds Kyo becomes what he is about to climb.
-template <std::size_t n>
-bool ChooseLadder(const std::array<LadderEnd, n>& ends) {
-    KYO_Character09& kyo = *KYO_Character09::Get();
-    bool found = false;
-    for (const LadderEnd& end : ends) {
-        if (!Holds(end.trigger, Who::Kyo)) continue;
-        kyo.curInteractive = Find(end.points);
-        found = true;
-    }
-    return found;
-}
 
 /// The cup lies free while its rigid body falls; standing on the shelf it is held.
 bool CupLiesFree() {
@@ -73,21 +48,6 @@ Object& JamieObject() {
 }
 
 }  // namespace
-
-bool IsAtALadder() {
-    for (int trigger : {11, 12, 13, 14, 15}) {
-        if (Holds(trigger, Who::Kyo)) return true;
-    }
-    return false;
-}
-
-bool ChooseLadderFoot() {
-    return ChooseLadder(kLadderFeet);
-}
-
-bool ChooseLadderTop() {
-    return ChooseLadder(kLadderTops);
-}
 
 bool ReachForItem() {
     std::vector<ItemReach> items{Zone::kFirstItem, Zone::kCup, Zone::kTextile, 9105, Zone::kLastItem};

@@ -574,3 +574,67 @@ TEST_F(Finale, BeforeHumanJamieArrivesTheSwitchLeavesKyoInChargeAndHerWalkFailsE
     // Her walk, asked for twice with nobody to walk, fails both times.
     Tell("{repeat: [{JamieHumanMoveTo: {positionName: Pad}}], count: 2}");
 }
+
+TEST_F(Finale, AScriptWalksKyoOnHisWheelsWhenHesSplitAndBentOverUnderDDsPartWhichHeHoldsUpright) {
+    world.Build(R"(
+- name: DDPart
+  at: [0.3, 0.5]
+  scale: [1, -1, 1]
+  RigidBody: {kinematic: true}
+  children: [{use: trigger, id: 10403, width: 1}]
+)");
+    world.Run();
+    kyo->canControl = false;
+    kyo->MoveTo({-6, 0, -0.1f}, {-6, 0, 0}, 10.0f, false, false, true);
+    kyo->splitBody = true;
+    world.Run(2);
+    EXPECT_EQ(kyo->ani->State().Current(1), "KYO_walk1_wheels");
+
+    kyo->splitBody = false;
+    kyo->pickUpItemTriggerID = 10403;
+    kyo->ani->flipX = true;
+    world.Define("sounds", "DDPartPickUp: {file: hum_loop}");
+    kyo->aniStateListener->HandleEvent(kyo->ani->State(), 0, "A_Kyo_pickup");
+    ASSERT_TRUE(kyo->holdTinyObject);
+    world.Run(2);
+    EXPECT_EQ(kyo->ani->State().Current(0), "KYO_walk1_body4");
+    EXPECT_GT(Find("DDPart")->LocalScale().y, 0) << "upright in his hand";
+}
+
+TEST_F(Finale, KyoAtTheFootOrTopOfALadderTakesItAndAtTwoFeetTheSecond) {
+    // The feet of both ladders in one place, and each top apart.
+    world.Build(R"(
+- name: Scene
+  children:
+    - name: Puzzles
+      children: [{name: Puzzle-4, children: [{name: Interactions, children: [{name: Ladder0}]}, {name: Points, children: [{name: Ladder1}]}]}]
+    - {use: trigger, id: 10307, at: [40, 0], width: 2}
+    - {use: trigger, id: 10405, at: [40, 0], width: 2}
+    - {use: trigger, id: 10308, at: [46, 0], width: 2}
+    - {use: trigger, id: 10406, at: [52, 0], width: 2}
+)");
+    struct Case {
+        float x, y;
+        const char* condition;
+        const char* ladder;
+    };
+    for (const Case& each : {
+             Case{40, 1, "OnTheUpField", "Points/Ladder1"},
+             Case{46, -1, "OnTheDownField", "Interactions/Ladder0"},
+             Case{52, -1, "OnTheDownField", "Points/Ladder1"},
+             Case{46, 1, "OnTheUpField", nullptr},
+             Case{40, -1, "OnTheDownField", nullptr},
+             Case{40, 0, "OnTheUpField", nullptr},
+         }) {
+        kyo->Owner().SetPosition({each.x, 0.1f, -0.1f});
+        world.Run(3);
+        kyo->curInteractive = nullptr;
+        Joypad().y = each.y;
+        EXPECT_EQ(Asks("Scene10Condition", "ClimbLadder"), each.y != 0) << each.x << " " << each.y;
+        EXPECT_EQ(Asks("Scene10Condition", each.condition), each.ladder != nullptr) << each.x << " " << each.condition;
+        if (each.ladder) {
+            EXPECT_EQ(kyo->curInteractive, Find(fmt::format("Scene/Puzzles/Puzzle-4/{}", each.ladder))) << each.x;
+        }
+    }
+    Joypad().y = 0;
+}

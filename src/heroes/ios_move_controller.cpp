@@ -19,6 +19,8 @@ namespace {
 constexpr float kArrived = 0.05f;
 /// A target this close behind the hero is not worth turning round for.
 constexpr float kArrivedBehind = 0.2f;
+/// Jamie in either form stops of her own accord once she is within a tenth of where she was sent.
+constexpr float kArrivedByOrder = 0.1f;
 /// Blocked this early in a walk, Kyo never got going, and says so.
 constexpr float kStandingStart = 0.1f;
 
@@ -34,6 +36,12 @@ bool InCutScene() {
 Ref<Character> ReadyHero() {
     const Ref<Character> hero = SceneController::Get().curCharacter;
     return hero && hero->canControl && hero->isGrounded ? hero : nullptr;
+}
+
+/// Jamie, flying or in human form, moves by orders and never looks at the joypad: she is sent where a tap or a
+/// prompt asks for, at her own depth.
+bool GoesByOrders(const Character& hero) {
+    return hero.ID() == kJamie || hero.ID() == kHumanJamie;
 }
 
 Vec3 AtDepthOf(const Character& hero, Vec2 screenPoint) {
@@ -80,6 +88,7 @@ void IOSMoveController::SetTarget(Vec3 target, bool dontChangeFlip, OnCallbackWh
     } else if (const Ref<Character> hero = SceneController::Get().curCharacter) {
         BeginWalk(target);
         hero->lockFlip = dontChangeFlip;
+        if (GoesByOrders(*hero)) hero->MoveToPoint({Vec2(target), hero->Position().z});
     }
     HideOwnPrompts();
 }
@@ -111,7 +120,10 @@ void IOSMoveController::OnClick() {
     const Ref<Character> hero = ReadyHero();
     if (m_DontMove || !hero) return;
     const Vec3 target = AtDepthOf(*hero, tap);
-    if (hero->ID() == kJamie || hero->ID() == kHumanJamie) {
+    if (GoesByOrders(*hero)) {
+        // Sent elsewhere, she gives up the way to a prompt, as the walkers do.
+        m_Walk = false;
+        Finish(false);
         hero->MoveToPoint(target);
         return;
     }
@@ -147,7 +159,8 @@ void IOSMoveController::Step() {
 void IOSMoveController::Steer(Character& hero) {
     const float dx = m_Target.x - hero.Position().x;
     const bool ahead = hero.ani->flipX == (dx < 0);
-    if (std::abs(dx) <= (ahead ? kArrived : kArrivedBehind)) {
+    const float reach = GoesByOrders(hero) ? kArrivedByOrder : ahead ? kArrived : kArrivedBehind;
+    if (std::abs(dx) <= reach) {
         SetMoving(false);
         if (callbackWhenFinish) {
             Finish(true);
@@ -159,7 +172,7 @@ void IOSMoveController::Steer(Character& hero) {
 
     if (hero.ID() == kKyo && !(dx > 0 ? kyoCanMoveRight : kyoCanMoveLeft)) {
         SetMoving(false);
-    } else {
+    } else if (!GoesByOrders(hero)) {
         InputController::Get()->x = Sign(dx);
     }
     JudgeJumpPrompt(hero);

@@ -26,8 +26,8 @@ public:
 
     static Ref<IOSMoveController> Get() { return m_Instance; }
 
-    /// Walks the current hero to the target's x; with `dontChangeFlip`, without turning. A callback that is still
-    /// pending is dropped.
+    /// Walks the current hero to the target's x; with `dontChangeFlip`, without turning. Jamie is sent there by an
+    /// order instead. A callback that is still pending is dropped.
     void SetTarget(Vec3 target, bool dontChangeFlip, OnCallbackWhenFinish callback);
     /// False stops the hero at once, and leaves the callback pending.
     void SetMoving(bool move);

@@ -1,6 +1,7 @@
 #include "hero_world.h"
 #include "heroes/touch_pads.h"
 #include "platform/ui/input.h"
+#include "support/sent_flyer.h"
 
 using testing::ElementsAre;
 
@@ -80,6 +81,27 @@ TEST_F(TapWalk, KyoDoesNotGoABarredWayAndNobodyIsTold) {
     WalkTo(3);
     EXPECT_EQ(kyo->Position().x, 0);
     EXPECT_TRUE(results.empty());
+}
+
+TEST_F(TapWalk, JamieIsSentToAPromptsPointAndArrives) {
+    Use<Types>().Add<SentFlyer>();
+    world.Build(R"(
+- name: Jamie
+  at: [0, 2]
+  SkeletonAnimation: {globalID: 20, rig: kyo}
+  CapsuleMover: {radius: 0.3, height: 0.8, center: [0, 0.4]}
+  AnimationStateListener: {}
+  SentFlyer: {cameraTargetTrans: ./target, idleState: KYO_stay1, Weight: 1}
+  children: [{name: target}, {name: Offset}])");
+    world.Run();
+    SceneController& scene = SceneController::Get();
+    const Ref<Character> jamie = scene.curCharacter = scene.GetCharacterByID(kJamie);
+    auto& flyer = *jamie.As<SentFlyer>();
+
+    WalkTo(3);
+    EXPECT_EQ(flyer.order, Vec3(3, 0, 0));
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(input->x, 0);
 }
 
 TEST_F(Pads, RightPadJumpsUpToHalfASecondAndSwitchesAfterIt) {

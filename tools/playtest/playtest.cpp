@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/scene/log.h"
+#include "platform/storage/files.h"
 #include "platform/storage/temporary_folder.h"
 #include "playtest/lint.h"
 #include "playtest/monkey.h"
@@ -34,6 +35,11 @@ int RunPlaytest(int argc, const char* const* argv, std::ostream& out) {
     command.require_subcommand(1)->fallthrough();
     AddGameOptions(command, game);
     command.add_flag("--verbose", verbose, "Show the game's whole log");
+    command
+        .add_option_function<int>("--pause-in-saves", PauseInsideReplacements,
+                                  "Pause this long between the steps of each save, so that a kill can land inside one")
+        ->type_name("MS")
+        ->check(CLI::Range(0, 1000));
 
     std::string file;
     RouteOptions how;

@@ -13,6 +13,8 @@ struct RouteOptions {
     /// The frame at which the monkey takes over, so that it also gets into the puzzles that it could never solve.
     std::optional<int> monkeyAt;
     bool inWindow = false;
+    /// Reads and checks the route, and plays none of it.
+    bool onlyRead = false;
 };
 
 /// Returns whether the route was played to its end. A malformed route throws a content fault before anything is played.

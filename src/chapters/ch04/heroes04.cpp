@@ -64,6 +64,13 @@ bool DD_Character04::ShieldsWithShell() const {
     return holdTurtle && holdTinyObject && pickUpItemTriggerID == Item::kTurtleShell;
 }
 
+// The collector raises the shield and locks his facing in the same step, so a turn that waited for the lock would never
+// come: he turns to the beam on his left whenever the shield is up.
+void DD_Character04::FaceTheBeam() {
+    ani->flipX = true;
+    lockFlip = true;
+}
+
 void DD_Character04::ShowShieldRun(float direction) {
     if (direction < 0) ShowLoop("DD_run_withturtle_fnl_normal");
     if (direction > 0) ShowLoop("DD_run_withturtle_fnl_revert");
@@ -77,18 +84,12 @@ void DD_Character04::ShowScriptedWalk() {
 
 void DD_Character04::ShowWalking() {
     if (!ShieldsWithShell()) return DDCharacter::ShowWalking();
-    if (!lockFlip) {
-        ani->flipX = true;
-        lockFlip = true;
-    }
+    FaceTheBeam();
     ShowShieldRun(InputController::Get()->x);
 }
 
 void DD_Character04::ShowStanding() {
     if (!ShieldsWithShell()) return DDCharacter::ShowStanding();
-    if (!lockFlip) {
-        ani->flipX = true;
-        lockFlip = true;
-    }
+    FaceTheBeam();
     ShowLoop("DD_stay_withturtle3");
 }

@@ -35,6 +35,7 @@ private:
     void ShowStanding() override;
 
     bool ShieldsWithShell() const;
+    void FaceTheBeam();
     /// Behind the raised shell he runs backwards or forwards, always facing left. `direction` is how he goes.
     void ShowShieldRun(float direction);
 };

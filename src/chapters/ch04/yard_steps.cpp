@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "camera/camera_controller.h"
 #include "chapters/ch04/first_fight.h"
 #include "chapters/ch04/heroes04.h"
@@ -93,6 +95,9 @@ void RestartTheChase() {
     Object& shell = ObjectOf(Cast::kTurtleShell);
     shell.SetPosition({159, 0.201f, -0.12f});
     shell.SetRotation(Vec3(0));
+    // Held facing left, it kept DD's flip when it broke; back at the collector's foot it lies the right way round.
+    const Vec3 scale = shell.LocalScale();
+    shell.SetLocalScale({std::abs(scale.x), scale.y, scale.z});
     shell.SetActive(true);
     SceneController& scene = SceneController::Get();
     scene.PlayAnimation(Cast::kCollector, "collector_upstay", true);

@@ -10,6 +10,7 @@
 #include "heroes/one_way_platform.h"
 #include "interaction/borders.h"
 #include "interaction/interactive_field_test.h"
+#include "interaction/scene_trigger.h"
 #include "interaction/skeleton_animation.h"
 #include "interaction/trigger_config_parameter.h"
 #include "platform/audio/audio.h"
@@ -175,10 +176,30 @@ void DD_AnimationStateListener06::PutDown() {
     }
     const Ref<Object> bridge = ItemOfTrigger(kSteelBridge);
     dd.Throw(*bridge, Find(kLooseItems), kBridgeDrop);
+    if (dd.hasBuildBridge) LayAcrossTheGap(*bridge);
     Reopen(kSteelBridge);
     if (const Ref<BoneFollower> hand = bridge->Get<BoneFollower>()) hand->Destroy();
     ShowBridge(dd.hasBuildBridge);
     Audio::Play("DDPutDownStealBridge", Position());
+}
+
+// Laid, the bridge rests on both edges of the gap, halfway between the places DD lays it from, and stays there under
+// his weight until he lifts it again: a bridge that slid or tipped would drop him to the floor below for good.
+void DD_AnimationStateListener06::LayAcrossTheGap(Object& bridge) {
+    SceneController& scene = SceneController::Get();
+    const Ref<SceneTrigger> left = scene.GetTriggerByID(Place::kBridgeRight);
+    const Ref<SceneTrigger> right = scene.GetTriggerByID(Place::kBridgeLeft);
+    const Ref<RigidBody> body = bridge.Get<RigidBody>();
+    const Ref<BoxShape> beam = bridge.Get<BoxShape>();
+    if (!left || !right || !body || !beam) return;
+    const float edgesY = std::min(left->Position().y, right->Position().y);
+    body->kinematic = true;
+    body->velocity = Vec3(0);
+    // Unmirrored, whichever way he faced, so that its prompt again asks him to stand on the right.
+    bridge.SetRotation(Vec3(0));
+    bridge.SetLocalScale(Vec3(1));
+    bridge.SetPosition(
+        Vec3((left->Position().x + right->Position().x) / 2, edgesY + beam->size.y / 2, bridge.Position().z));
 }
 
 void DD_AnimationStateListener06::ThrowDoorBar() {

@@ -20,4 +20,5 @@ private:
     void WalkSound();
     /// The bridge's ends and the gap it spans, as whether it lies across it says.
     void ShowBridge(bool laid);
+    void LayAcrossTheGap(Object& bridge);
 };

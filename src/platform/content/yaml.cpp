@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "platform/content/data.h"
 #include "platform/storage/files.h"
@@ -40,6 +41,10 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
+/// How many nodes the aliases of one file may repeat in all. Data shares what an alias repeats, but whatever walks it
+/// meets each copy: ten aliases of ten aliases of ... would have a scene build objects until the end of time.
+constexpr std::size_t kMostRepeatedNodes = 100'000;
+
 /// Builds `Data` straight from the parser's events, which is several times quicker than going through its nodes.
 class Builder : public YAML::EventHandler {
 public:
@@ -49,16 +54,20 @@ public:
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
 
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Put(Data().MovedTo(At(mark)), anchor); }
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Put(Data().MovedTo(At(mark)), anchor, 1); }
 
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
         if (!IsUtf8(text)) throw ContentFault(At(mark), "this text is not valid UTF-8");
-        Put(Data::MakeText(text, At(mark)), anchor);
+        Put(Data::MakeText(text, At(mark)), anchor, 1);
     }
 
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
         if (!m_Anchored.contains(anchor)) throw ContentFault(At(mark), "an alias stands inside its own anchor");
-        Put(m_Anchored[anchor], YAML::NullAnchor);
+        const auto& [data, nodes] = m_Anchored[anchor];
+        m_Repeated += nodes;
+        if (m_Repeated > kMostRepeatedNodes)
+            throw ContentFault(At(mark), fmt::format("the aliases repeat more than {} nodes", kMostRepeatedNodes));
+        Put(data, YAML::NullAnchor, nodes);
     }
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
@@ -68,7 +77,7 @@ public:
 
     void OnSequenceEnd() override {
         Collection list = Close();
-        Put(Data::MakeList(std::move(list.items), list.origin), list.anchor);
+        Put(Data::MakeList(std::move(list.items), list.origin), list.anchor, list.nodes);
     }
 
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
@@ -85,7 +94,7 @@ public:
             if (!seen.insert(key.Text()).second) key.Fail("\"{}\" is given twice", key.Text());
             entries.push_back({key, map.items[i + 1]});
         }
-        Put(Data::MakeMap(std::move(entries), map.origin), map.anchor);
+        Put(Data::MakeMap(std::move(entries), map.origin), map.anchor, map.nodes);
     }
 
 private:
@@ -93,6 +102,8 @@ private:
         Origin origin;
         YAML::anchor_t anchor;
         std::vector<Data> items;
+        /// Itself and all that it holds, with what aliases repeat counted again.
+        std::size_t nodes = 1;
     };
 
     Origin At(const YAML::Mark& mark) const { return {m_File, mark.line + 1}; }
@@ -103,14 +114,17 @@ private:
         return last;
     }
 
-    void Put(Data data, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) m_Anchored[anchor] = data;
+    void Put(Data data, YAML::anchor_t anchor, std::size_t nodes) {
+        if (anchor != YAML::NullAnchor) m_Anchored[anchor] = {data, nodes};
+        if (!m_Open.empty()) m_Open.back().nodes += nodes;
         (m_Open.empty() ? m_Result : m_Open.back().items.emplace_back()) = std::move(data);
     }
 
     const char* m_File;
     std::vector<Collection> m_Open;
-    std::map<YAML::anchor_t, Data> m_Anchored;
+    /// What each anchor names, and how many nodes that is.
+    std::map<YAML::anchor_t, std::pair<Data, std::size_t>> m_Anchored;
+    std::size_t m_Repeated = 0;
     Data m_Result;
 };
 

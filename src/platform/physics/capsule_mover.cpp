@@ -21,10 +21,18 @@ void CapsuleMover::Move(Vec3 distance) {
     const Extent within = capsule.Bounds().Grown({reach, reach, 0});
     const SlideResult slide = SlideCapsule(capsule, glm::dvec2(distance), Use<Physics>().ObstaclesFor(Owner(), within));
 
-    m_Velocity = Vec3(slide.moved, distance.z) / Time::Delta();
     m_Grounded = distance.y < 0 && slide.moved.y > distance.y + kRoundingSlack;
+    const Vec3 before = Owner().Position();
     const Vec3 shift(slide.pushed + slide.moved, distance.z);
     if (shift != Vec3(0)) Owner().Translate(shift);
+
+    // A move too small to change the object's position along an axis did not happen there. A hovering flyer whose
+    // smoothing never quite reaches zero would otherwise seem to be on her way for ever, while she hangs still.
+    const Vec3 after = Owner().Position();
+    m_Velocity = Vec3(slide.moved, distance.z) / Time::Delta();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (after[axis] == before[axis]) m_Velocity[axis] = 0;
+    }
 }
 
 Volume CapsuleMover::WorldVolume() const {

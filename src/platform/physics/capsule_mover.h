@@ -8,7 +8,8 @@ class CapsuleMover : public CapsuleShape {
 public:
     /// Moves the object as far as solids let it; depth is never blocked. Does nothing while disabled or paused.
     void Move(Vec3 distance);
-    /// How fast the last move really went: exactly 0 along a blocked axis.
+    /// How fast the last move really went: exactly 0 along a blocked axis, and along one where it was too small to
+    /// change the position.
     Vec3 Velocity() const { return m_Velocity; }
     /// Whether the last move was stopped on its way down: something is under the capsule to stand on.
     bool IsGrounded() const { return m_Grounded; }

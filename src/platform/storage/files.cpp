@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/scene/log.h"
 
@@ -42,7 +44,17 @@ private:
     int m_Number;
 };
 
+std::chrono::milliseconds pauseInsideReplacements{0};
+
+void PauseIfAsked() {
+    if (pauseInsideReplacements.count()) std::this_thread::sleep_for(pauseInsideReplacements);
+}
+
 }  // namespace
+
+void PauseInsideReplacements(int milliseconds) {
+    pauseInsideReplacements = std::chrono::milliseconds(milliseconds);
+}
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -61,13 +73,18 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, const std::str
     const std::string temporary = path + ".new";
     // The file that a failure is about.
     std::string writing = temporary;
+    if (pauseInsideReplacements.count()) Log::Info("Replacing {}", path);
     try {
         const fs::path folder = fs::absolute(path).parent_path();
         fs::create_directories(folder);
 
         const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        file.Write(bytes);
+        file.Write(bytes.substr(0, bytes.size() / 2));
+        PauseIfAsked();
+        file.Write(bytes.substr(bytes.size() / 2));
+        PauseIfAsked();
         file.Sync();
+        PauseIfAsked();
 
         // Copied, not moved: there is no moment at which `path` is missing.
         if (!previousPath.empty() && FileExists(path)) {
@@ -78,8 +95,10 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, const std::str
                 return false;
             }
         }
+        PauseIfAsked();
         writing = path;
         fs::rename(temporary, path);
+        PauseIfAsked();
         Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
         return true;
     } catch (const std::system_error& error) {

@@ -13,3 +13,7 @@ bool FileExists(const std::string& path);
 /// Gives `path` these bytes or leaves it as it was, creating its folder if need be. With `previousPath`, the file that
 /// is replaced lives on under that name. A failure is logged.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes, const std::string& previousPath = {});
+
+/// Makes every replacement from now on pause between its steps and say when it begins, so that a test can kill the
+/// game in the middle of a save. Only test programs call it.
+void PauseInsideReplacements(int milliseconds);

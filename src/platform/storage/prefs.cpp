@@ -117,10 +117,12 @@ void Prefs::SetString(std::string_view key, std::string value) {
 bool Prefs::Save() {
     if (m_Values.members == m_OnDisk.members) return true;
     // What stands in the way has been named once already.
-    if (m_Blocked || !ReplaceFile(m_Path, m_Values.Text() + '\n', m_PreviousBlocked ? "" : m_PreviousPath)) {
+    const std::string text = m_Values.Text();
+    if (m_Blocked || !ReplaceFile(m_Path, text + '\n', m_PreviousBlocked ? "" : m_PreviousPath)) {
         TellSaveFailed();
         return false;
     }
     m_OnDisk = m_Values;
+    Log::Info("Saved {}", text);
     return true;
 }

@@ -79,8 +79,12 @@ int TextLength(std::string_view text) {
 TextLayout LayOutText(std::u32string_view text, const TextRules& rules) {
     TextLayout layout;
     std::vector<float> widths;
+    // Each paragraph's end is looked for once, not again for each of its lines, which in a long one would take a
+    // time that grows with the square of its length.
+    size_t paragraphEnd = 0;
     for (size_t start = 0; start < text.size();) {
-        const std::u32string_view paragraph = text.substr(start, text.find(U'\n', start) - start);
+        if (start == 0 || start > paragraphEnd) paragraphEnd = std::min(text.find(U'\n', start), text.size());
+        const std::u32string_view paragraph = text.substr(start, paragraphEnd - start);
         const size_t taken = FitLine(paragraph, rules, layout.splitsWord);
         std::u32string_view line = paragraph.substr(0, taken);
         while (line.ends_with(U' ')) line.remove_suffix(1);

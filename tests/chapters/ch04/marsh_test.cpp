@@ -128,7 +128,9 @@ TEST_F(MarshHeroes, DDBehindTheRaisedShellFacesLeftAndRunsEitherWay) {
     world.Run(2);
     EXPECT_TRUE(dd->IsShowing("DD_stay_withturtle"));
 
-    dd04->holdTurtle = true;
+    // The collector raises the shield and locks his facing at once, while he still faces the way he came.
+    dd->ani->flipX = false;
+    dd04->holdTurtle = dd->lockFlip = true;
     world.Run(2);
     EXPECT_TRUE(dd->IsShowing("DD_stay_withturtle3"));
     EXPECT_TRUE(dd->ani->flipX);

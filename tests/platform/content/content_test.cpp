@@ -92,6 +92,10 @@ TEST(Content, EveryMistakeNamesItsFileAndLine) {
         {"- {name: a, at: [1, 2}", "scene.yaml:2: illegal flow end"},
         {"- {name: a, name: b}", "scene.yaml:2: \"name\" is given twice"},
         {"- &loop [*loop]", "scene.yaml:2: an alias stands inside its own anchor"},
+        {"- [&a [x, x, x, x, x, x, x, x, x, x], &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a],"
+         " &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b], &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c],"
+         " [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]]",
+         "scene.yaml:2: the aliases repeat more than 100000 nodes"},
         {"- just words", "scene.yaml:2: expected a map, not \"just words\""},
         {"- {Gadgit: 1}", "scene.yaml:2: unknown type or key \"Gadgit\""},
         {"- {Gadget: {sise: 1}}", "scene.yaml:2: Gadget has no setting \"sise\""},

@@ -115,6 +115,16 @@ TEST_F(PhysicsTest, CapsuleRestsJustAboveALongHighFloorAndStopsDeadAtAWall) {
     EXPECT_EQ(walker.Position().z, -1.42f);
 }
 
+TEST_F(PhysicsTest, CapsuleReportsNoSpeedAlongAnAxisItsMoveCouldNotChange) {
+    CapsuleMover& flyer = AddWalker("[8, 3]");
+    flyer.Move({2e-7f, 0.01f, 0});
+    EXPECT_EQ(flyer.Position().x, 8);
+    EXPECT_EQ(flyer.Velocity().x, 0);
+    EXPECT_FLOAT_EQ(flyer.Velocity().y, 0.6f);
+    flyer.Move({2e-7f, 1e-7f, 0});
+    EXPECT_EQ(flyer.Velocity(), Vec3(0)) << "a hover that smoothing never quite ends is at rest";
+}
+
 TEST_F(PhysicsTest, CapsuleIsPushedOutOfOverlapsUnlessDisabledOrPaused) {
     world.Build("- {name: Block, layer: Floor, BoxShape: {size: [8, 4, 0.1]}}");
     CapsuleMover& walker = AddWalker("[0, 1]");

@@ -52,6 +52,10 @@ void LeaveBehind(Hero& hero) {
 
 }  // namespace
 
+bool Uses(int field, Who who) {
+    return Pressed({field}) && IsOpen(field) && Holds(field, who);
+}
+
 bool PlaceJamieTarget(Vec3 at) {
     const Ref<JamieFollowController> jamie = JamieFollower();
     if (!jamie) return false;
@@ -76,8 +80,8 @@ bool ReachesForLoose(Hero& hero, const std::vector<int>& items) {
 }
 
 void LeaveItemsBehind() {
-    LeaveBehind(*KYO_Character08::Get());
-    LeaveBehind(*DD_Character08::Get());
+    if (const Ref<KYO_Character08> kyo = KYO_Character08::Get()) LeaveBehind(*kyo);
+    if (const Ref<DD_Character08> dd = DD_Character08::Get()) LeaveBehind(*dd);
 }
 
 bool PlaceElevatorAtTop() {
@@ -102,9 +106,7 @@ bool BoardOfficeElevator() {
     return true;
 }
 
-void StartKitchenConsole() {
-    KYO_Character08& kyo = *KYO_Character08::Get();
-    DD_Character08& dd = *DD_Character08::Get();
+void StartKitchenConsole(KYO_Character08& kyo, DD_Character08& dd) {
     kyo.follow->SetTarget(nullptr);
     dd.follow->SetTarget(nullptr);
     if (SceneController::Get().CurCharacterID() == kKyo) {
@@ -120,18 +122,17 @@ void FollowDDUpTheBlock() {
     if (SceneController::Get().CurCharacterID() != kDD) return;
     CameraController& camera = *CameraController::Get();
     const Ref<Object> offset = DD_Character08::Get()->Owner().Child("Offset");
+    if (!offset) return;
     camera.SetTarget(offset);
     camera.followY = true;
     camera.offsetY = camera.Position().y - offset->Position().y;
     camera.followEnable = true;
 }
 
-RestaurantCard& KitchenCard() {
-    return *SceneController::Get()
-                .GetInteractiveFieldByID(Upper::kKitchenCard)
-                ->Owner()
-                .Parent()
-                ->Get<RestaurantCard>();
+RestaurantCard* KitchenCard() {
+    const Ref<InteractiveFieldTest> prompt = SceneController::Get().GetInteractiveFieldByID(Upper::kKitchenCard);
+    const Ref<Object> card = prompt ? prompt->Owner().Parent() : nullptr;
+    return card ? card->Get<RestaurantCard>().Get() : nullptr;
 }
 
 bool IsBelowJumpPlatform(const Hero& hero) {

@@ -3,13 +3,43 @@
 
 #include <vector>
 
+#include "chapters/common/conditions.h"
+#include "chapters/common/staging.h"
 #include "platform/scene/maths.h"
 
+class DD_Character08;
 class Hero;
+class KYO_Character08;
 class RestaurantCard;
 
 namespace City {
 
+/// The listener or controller beside the skeleton with that object id, or none while it is not in the scene: the
+/// story's steps then fail and do nothing.
+template <class T>
+T* Present(int objectID) {
+    const Ref<SkeletonAnimation> skeleton = SceneController::Get().GetSkeletonAnimationByID(objectID);
+    return skeleton ? skeleton->Sibling<T>().Get() : nullptr;
+}
+
+/// Whether that one is there with its flag up.
+template <class T>
+bool Flag(int objectID, bool T::*flag) {
+    const T* actor = Present<T>(objectID);
+    return actor && actor->*flag;
+}
+
+/// That one takes the step, if it is there.
+template <class T>
+Status Call(int objectID, void (T::*step)()) {
+    T* actor = Present<T>(objectID);
+    if (actor) (actor->*step)();
+    return Check(actor != nullptr);
+}
+
+/// The player presses the prompt of that id (or E alone) while that hero is inside its open trigger. Unlike most
+/// prompts in the game, the hero need not be the one played, nor stand on the ground.
+bool Uses(int field, Who who = Who::Either);
 /// Jamie's point is put there, and she follows it from there.
 bool PlaceJamieTarget(Vec3 at);
 /// Whether the item of that trigger lies where the story put it, with its body at rest; a missing one does not.
@@ -23,11 +53,11 @@ bool PlaceElevatorAtTop();
 /// Both heroes and Jamie ride in the office elevator.
 bool BoardOfficeElevator();
 /// The hero who is played takes the kitchen card from the console, or gives it back.
-void StartKitchenConsole();
+void StartKitchenConsole(KYO_Character08& kyo, DD_Character08& dd);
 /// The camera climbs the block with DD.
 void FollowDDUpTheBlock();
 /// The kitchen card, found through its prompt.
-RestaurantCard& KitchenCard();
+RestaurantCard* KitchenCard();
 /// Whether the hero is below the point from which the jump platform is left.
 bool IsBelowJumpPlatform(const Hero& hero);
 

@@ -26,6 +26,7 @@ namespace {
 constexpr Vec3 kEBookOffset{0, 0.1f, 0};
 constexpr float kHandZ = 0.02f;
 const Grip kKyoHolds{.bone = "left_hand", .followBoneRotation = true, .localZ = kHandZ};
+const Grip kKyoHoldsBook{.bone = "left_hand", .followBoneRotation = true, .offset = kEBookOffset, .localZ = kHandZ};
 const Grip kKyoHoldsFlat{.bone = "left_hand", .localZ = kHandZ};
 const Grip kKyoHoldsBox{.bone = "left_hand", .offset = Vec3(0, 0.35f, 0), .initRotation = Vec3(0), .localZ = 0};
 const Grip kKyoHoldsIceCream{.bone = "left_hand", .followBoneRotation = true, .localZ = 0.01f};
@@ -38,26 +39,26 @@ CarriedItem Box(int trigger) {
 }
 
 CarriedItem EBook(int trigger, Grip grip, const char* sound) {
-    grip.offset = kEBookOffset;
     return {.trigger = trigger, .grip = grip, .pickUpSound = sound, .throwForce = kToss};
 }
+
+/// DD's big hand holds what is small lower and further out than Kyo's does.
+const Grip kDDHoldsSmall{
+    .bone = "DD_hand9", .followBoneRotation = true, .offset = Vec3(0.1f, -0.15f, 0), .localZ = -0.01f};
 
 const CarriedItems kDDItems{
     {.trigger = Block::kMop,
      .grip = {.bone = "DD_hand9", .followBoneRotation = true, .localZ = -0.01f},
      .pickUpSound = "MopPickUp",
      .throwForce = kToss},
-    {.trigger = Street::kIceCream,
-     .grip = {.bone = "DD_hand9", .followBoneRotation = true, .offset = Vec3(0.1f, -0.15f, 0), .localZ = -0.01f},
-     .pickUpSound = "IcecreamPickedUp",
-     .throwForce = kToss},
+    {.trigger = Street::kIceCream, .grip = kDDHoldsSmall, .pickUpSound = "IcecreamPickedUp", .throwForce = kToss},
     {.trigger = Upper::kKitchenCard,
      .grip = {.bone = "DD_hand9", .followBoneRotation = true, .localZ = -0.01f},
      .pickUpSound = "CardPickedUp",
      .throwForce = kToss},
-    EBook(Street::kBooks[0], {.bone = "DD_hand9", .followBoneRotation = true, .localZ = -0.01f}, "EBookPickedUp"),
-    EBook(Street::kBooks[1], {.bone = "DD_hand9", .followBoneRotation = true, .localZ = -0.01f}, "EBookPickedUp"),
-    EBook(Street::kBooks[2], {.bone = "DD_hand9", .followBoneRotation = true, .localZ = -0.01f}, "EBookPickedUp"),
+    EBook(Street::kBooks[0], kDDHoldsSmall, "EBookPickedUp"),
+    EBook(Street::kBooks[1], kDDHoldsSmall, "EBookPickedUp"),
+    EBook(Street::kBooks[2], kDDHoldsSmall, "EBookPickedUp"),
 };
 
 /// The kitchen console may be used by the other hero again, or no longer.
@@ -95,9 +96,9 @@ void HandToAsiaBoy(Hero& hero) {
 const CarriedItems& KyoItems08() {
     static const CarriedItems kItems{
         {.trigger = Upper::kKitchenCard, .grip = kKyoHoldsFlat, .pickUpSound = "CardPickedUp", .throwForce = kToss},
-        EBook(Street::kBooks[0], kKyoHolds, "EBookPickedUp"),
-        EBook(Street::kBooks[1], kKyoHolds, "EBookPickedUp"),
-        EBook(Street::kBooks[2], kKyoHolds, "EBookPickedUp"),
+        EBook(Street::kBooks[0], kKyoHoldsBook, "EBookPickedUp"),
+        EBook(Street::kBooks[1], kKyoHoldsBook, "EBookPickedUp"),
+        EBook(Street::kBooks[2], kKyoHoldsBook, "EBookPickedUp"),
         {.trigger = Block::kBall, .grip = kKyoHolds, .pickUpSound = "BallPickedUp", .throwForce = kToss},
         {.trigger = Street::kIceCream, .grip = kKyoHolds, .pickUpSound = "IcecreamPickedUp", .throwForce = kToss},
         Box(Upper::kLowBox),
@@ -221,6 +222,7 @@ void KYO_AnimationStateListener08::TakeIceCream() {
     // A new one, if the last melted away.
     iceCream->SetActive(true);
     m_Cha->PickUp(*iceCream, kKyoHoldsIceCream);
+    CloseAsTaken(Street::kIceCream);
     Audio::Play("IcecreamPickedUp", Position());
     if (const Ref<UI_ThrowController> button = UIController::Instance->throwCtrl) {
         button->SetPickUp(kKyo, true);

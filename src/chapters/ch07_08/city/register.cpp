@@ -14,7 +14,8 @@
 void RegisterCity(Types& types) {
     types.Add<KYO_Character08, DD_Character08, KYO_AnimationStateListener08, DD_AnimationStateListener08>();
     types.Add<Scene08FollowObject, ChangeCharacter08, ClimbLadder8, CharacterJump08>();
-    types.Add<SkyBridgeListener, GlassBridgeTile, BridgeConsoleAnimationStateListener, InSkyBridgeAreaForDD>();
+    types.Add<SkyBridgeTile, CheckOnSkyBridge, SkyBridgeListener, GlassBridgeTile, BridgeConsoleAnimationStateListener,
+              InSkyBridgeAreaForDD>();
     types.Add<HologramControl, ElevatorAnimationStateListener, OfficeElevatorListener>();
     types.Add<AniSkyBridgeVerticalTile, AniSkyBridgeHorizontalTile, AniSkyBridgeFallTile>();
     types.Add<ToyPlane, SwingAnimationStateListener, TriggerStreetLamp, TrucktListener, DrinksmachineListener,

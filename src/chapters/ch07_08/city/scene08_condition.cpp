@@ -30,11 +30,6 @@ namespace {
 constexpr int kNextChapter = 9;
 constexpr int kNextChapterScene = 11;
 
-/// The player uses the prompt of that id, with a hero inside its trigger; in the air too.
-bool Uses(int field, Who who = Who::Either) {
-    return Interacts({.fields = {field}, .trigger = field, .who = who, .needsGround = false});
-}
-
 /// The same, and whoever used it stops where he is.
 bool Stops(int field, Who who = Who::Either) {
     if (!Uses(field, who)) return false;
@@ -61,34 +56,43 @@ void ShowBridgePrompt(bool show) {
 
 /// The talk with the waiter goes on from `from` to `to`, if it stands at `from`.
 bool StepTalk(int from, int to) {
-    int& talk = Actor<WaiterAnimationStateListener>(Upper::kWaiter).talkState;
-    if (talk != from) return false;
-    talk = to;
+    auto* waiter = Present<WaiterAnimationStateListener>(Upper::kWaiter);
+    if (!waiter || waiter->talkState != from) return false;
+    waiter->talkState = to;
     return true;
 }
 
-AniBlockStageFloat& StageFour() {
-    return *Find("Scene/Puzzles/Puzzle-4/Environments/Puzzle-4-Part2/Interactions/Stage/Stage4")
-                ->Get<AniBlockStageFloat>();
+/// The stage that floats on the block, which stops while DD steps onto it or off it.
+bool PauseStageFour() {
+    const Ref<Object> stage = Find("Scene/Puzzles/Puzzle-4/Environments/Puzzle-4-Part2/Interactions/Stage/Stage4");
+    const Ref<AniBlockStageFloat> floating = stage ? stage->Get<AniBlockStageFloat>() : nullptr;
+    if (floating) floating->PauseFloat();
+    return bool(floating);
 }
 
-PowerMachineAnimationStateListener& PowerMachine() {
-    return Actor<PowerMachineAnimationStateListener>(Upper::kLeftLever);
+/// Whether the power machine is there and its levers stand as `test` asks.
+template <class Test>
+bool Levers(Test test) {
+    const auto* machine = Present<PowerMachineAnimationStateListener>(Upper::kLeftLever);
+    return machine && test(machine->leftState, machine->rightState);
 }
 
-LittleGirlConsoleAnimationStateListener& Girl() {
-    return Actor<LittleGirlConsoleAnimationStateListener>(Street::kLittleGirl);
+auto* Girl() {
+    return Present<LittleGirlConsoleAnimationStateListener>(Street::kLittleGirl);
 }
 
-ZackerAnimationStateListener& Zacker() {
-    return Actor<ZackerAnimationStateListener>(Upper::kZacker);
+auto* Zacker() {
+    return Present<ZackerAnimationStateListener>(Upper::kZacker);
 }
 
 }  // namespace
 
 Status Scene08Condition::Tick() {
-    KYO_Character08& kyo = *KYO_Character08::Get();
-    DD_Character08& dd = *DD_Character08::Get();
+    const Ref<KYO_Character08> kyoHere = KYO_Character08::Get();
+    const Ref<DD_Character08> ddHere = DD_Character08::Get();
+    if (!kyoHere || !ddHere) return Status::Failure;
+    KYO_Character08& kyo = *kyoHere;
+    DD_Character08& dd = *ddHere;
     InputController& input = *InputController::Get();
     const std::initializer_list<int> kSmallThings = {Street::kIceCream, Street::kBooks[0],   Street::kBooks[1],
                                                      Street::kBooks[2], Upper::kKitchenCard, Block::kMop};
@@ -114,7 +118,7 @@ Status Scene08Condition::Tick() {
         case KYOPickUp3:
             // The ball that the blower has lodged in the tree: it is taken down, and stays with him from then on.
             return When(Uses(Block::kBall, Who::Kyo) && RestsKinematic(Block::kBall), [&] {
-                ItemOfTrigger(Block::kBall)->Get<ClipPlayer>()->Destroy();
+                if (const Ref<ClipPlayer> lodged = ItemOfTrigger(Block::kBall)->Get<ClipPlayer>()) lodged->Destroy();
                 kyo.pickUpItemTriggerID = Block::kBall;
             });
         case KYOPutDown2: return Check(AsksToLetGo(kyo, {Upper::kLowBox, Upper::kHighBox}, false));
@@ -152,7 +156,9 @@ Status Scene08Condition::Tick() {
                 StoreCheckpoint(4);
                 LeaveItemsBehind();
             });
-        case StreetInit: return Check(PlaceJamieTarget({339.0227f, -22.657f, -0.15f}) && PlaceElevatorAtTop());
+        case StreetInit:
+            return Check(Find("Scene/Puzzles") && PlaceJamieTarget({339.0227f, -22.657f, -0.15f}) &&
+                         PlaceElevatorAtTop());
         case ElevatorJamieInit: return Check(BoardOfficeElevator());
         // Rooms the city has no more.
         case InteractRoom:
@@ -164,8 +170,8 @@ Status Scene08Condition::Tick() {
         case BackStreet:
             return When(Uses(Upper::kBackToStreet), [] { CameraController::Get()->followCharacter = true; });
         case Upstair:
-            return When(Uses(Upper::kUpstairs), [&] {
-                Actor<JamieFollowController>(kJamie).StopFollow();
+            return When(Uses(Upper::kUpstairs) && Present<JamieFollowController>(kJamie), [&] {
+                Present<JamieFollowController>(kJamie)->StopFollow();
                 kyo.Sibling<Scene08FollowObject>()->judgeHeight = true;
                 dd.Sibling<Scene08FollowObject>()->judgeHeight = true;
                 ShowBridgePrompt(false);
@@ -176,20 +182,21 @@ Status Scene08Condition::Tick() {
         case CheckWaiterTalkState1: return Check(StepTalk(1, 2));
         case CheckWaiterTalkState2: return Check(StepTalk(2, 1));
         case KYOPickKitchenCard:
-            return When(Uses(Upper::kKitchenCard, Who::Kyo) && RestsKinematic(Upper::kKitchenCard), [&] {
-                if (KYO_Character08::CheckPickKitchenCard()) kyo.pickUpItemTriggerID = Upper::kKitchenCard;
-                KitchenCard().hasInteracted = true;
-            });
+            return When(Uses(Upper::kKitchenCard, Who::Kyo) && RestsKinematic(Upper::kKitchenCard) && KitchenCard(),
+                        [&] {
+                            if (KYO_Character08::CheckPickKitchenCard()) kyo.pickUpItemTriggerID = Upper::kKitchenCard;
+                            KitchenCard()->hasInteracted = true;
+                        });
         case CheckKYOPickKitchenCard: return Check(KYO_Character08::CheckPickKitchenCard());
         case InteractKitchenConsole:
-            return When(Stops(Upper::kKitchenConsole),
-                        [] { Actor<RestaurantConsoleListener>(Upper::kKitchenConsole).hasInteracted = true; });
+            return When(Present<RestaurantConsoleListener>(Upper::kKitchenConsole) && Stops(Upper::kKitchenConsole),
+                        [] { Present<RestaurantConsoleListener>(Upper::kKitchenConsole)->hasInteracted = true; });
         case KYOOverturnCoffee:
             return When(Uses(Upper::kCoffee, Who::Kyo), [] {
                 SceneController::Get().SetInteractiveFieldByID(Upper::kCoffee, false);
                 SceneController::Get().SetInteractiveFieldByID(Upper::kWaiter, false);
             });
-        case KichenConsoleStart: return Do(StartKitchenConsole);
+        case KichenConsoleStart: return Do([&] { StartKitchenConsole(kyo, dd); });
         case CheckKYOControlKitchenCard: return Check(kyo.controlKitchenCard);
         case CheckDDControlKitchenCard: return Check(dd.controlKitchenCard);
 
@@ -199,15 +206,15 @@ Status Scene08Condition::Tick() {
         case InteractPowerMachineLeft: return Check(Stops(Upper::kLeftLever));
         case InteractPowerMachineRight: return Check(Stops(Upper::kRightLever));
         case BackStreetFromElectricityRoom: return Check(Uses(Upper::kWayBack));
-        case CheckPowerMachineInterrupt: return Check(!PowerMachine().leftState || !PowerMachine().rightState);
-        case CheckPowerMachineOff: return Check(!PowerMachine().leftState && !PowerMachine().rightState);
+        case CheckPowerMachineInterrupt: return Check(Levers([](bool left, bool right) { return !left || !right; }));
+        case CheckPowerMachineOff: return Check(Levers([](bool left, bool right) { return !left && !right; }));
         case InteractZacker:
-            return When(Stops(Upper::kZacker, Who::Kyo), [] {
-                Zacker().lockState = true;
-                Zacker().ChangeIdle();
+            return When(Zacker() && Stops(Upper::kZacker, Who::Kyo), [] {
+                Zacker()->lockState = true;
+                Zacker()->ChangeIdle();
             });
-        case CheckZackerAngry: return Check(Zacker().isAngry);
-        case UnLockZackerState: return Do([] { Zacker().lockState = false; });
+        case CheckZackerAngry: return Check(Flag(Upper::kZacker, &ZackerAnimationStateListener::isAngry));
+        case UnLockZackerState: return When(Zacker(), [] { Zacker()->lockState = false; });
         case JumpOffTheCliff: return When(FiresOnce(Upper::kCliff), [] { StoreCheckpoint(5); });
 
         case InitGarden: return Status::Success;
@@ -230,28 +237,31 @@ Status Scene08Condition::Tick() {
 
         case InteractHeadsetBoy: return Check(Stops(Street::kHeadsetBoy));
         case InteractLittleGirl: return Check(Stops(Street::kLittleGirl));
-        case LittleGirlStay: return Do([] { Girl().SetIdleLoopCount(100); });
-        case RoleTalkToGirl: return Do([] { Girl().RoleTalkToGirl(); });
-        case GirlTalkToRole: return Do([] { Girl().GirlTalkToRole(); });
+        case LittleGirlStay: return When(Girl(), [] { Girl()->SetIdleLoopCount(100); });
+        case RoleTalkToGirl: return Call(Street::kLittleGirl, &LittleGirlConsoleAnimationStateListener::RoleTalkToGirl);
+        case GirlTalkToRole: return Call(Street::kLittleGirl, &LittleGirlConsoleAnimationStateListener::GirlTalkToRole);
         case InteractWhiteBoy: return Check(Stops(Street::kWhiteBoy));
         case InteractNewsstand: return Check(Stops(Street::kNewsstand));
         case InteractBlackGirl: return Check(Stops(Street::kBlackGirl));
         case InteractFatWoman: return Check(Stops(Street::kFatWoman));
         case InteractAsiaBoy: return Check(Stops(Street::kAsiaBoy));
         case NewsstandPlayAnimation:
-            return Do([] { Actor<NewsstandAnimationStateListener>(Street::kNewsstand).PlayNextAnimation(); });
+            return Call(Street::kNewsstand, &NewsstandAnimationStateListener::PlayNextAnimation);
         case CheckInteractBlackGirl:
-            return Check(Actor<BlackGirlAnimationStateListener>(Street::kBlackGirl).hasInteracted);
+            return Check(Flag(Street::kBlackGirl, &BlackGirlAnimationStateListener::hasInteracted));
         case CheckInteractFatWoman:
-            return Check(Actor<FatWomanAnimationStateListener>(Street::kFatWoman).hasInteracted);
+            return Check(Flag(Street::kFatWoman, &FatWomanAnimationStateListener::hasInteracted));
         case InteractBlackBoy:
         case InteractBlondeGril:
-            return When(Stops(condition == InteractBlackBoy ? Upper::kBlackBoy : Upper::kBlondeGirl), [] {
-                Actor<BlackBoyAnimationStateListener>(Upper::kBlackBoy).ChangeIdle();
-                Actor<BlondeGirlAnimationStateListener>(Upper::kBlondeGirl).ChangeIdle();
-            });
+            return When(Present<BlackBoyAnimationStateListener>(Upper::kBlackBoy) &&
+                            Present<BlondeGirlAnimationStateListener>(Upper::kBlondeGirl) &&
+                            Stops(condition == InteractBlackBoy ? Upper::kBlackBoy : Upper::kBlondeGirl),
+                        [] {
+                            Call(Upper::kBlackBoy, &BlackBoyAnimationStateListener::ChangeIdle);
+                            Call(Upper::kBlondeGirl, &BlondeGirlAnimationStateListener::ChangeIdle);
+                        });
         case InteractMoppingBot: return Check(Uses(Block::kMoppingBot));
-        case CheckMoppingBotHasMop: return Check(Actor<MoppingBotAnimationStateListener>(Block::kMoppingBot).hasMop);
+        case CheckMoppingBotHasMop: return Check(Flag(Block::kMoppingBot, &MoppingBotAnimationStateListener::hasMop));
         case InteractElectricBoxCircuit:
             return When(Uses(Block::kCircuit, Who::Kyo) && SceneController::Get().curCharacter->isGrounded, [&] {
                 IOSMoveController::Get()->SetMoving(false);
@@ -259,21 +269,20 @@ Status Scene08Condition::Tick() {
             });
         case OpenElectricBox: return Check(Stops(Block::kElectricBox));
         case InteractSwitchElectricBox: return Check(Stops(Block::kBoxSwitch));
-        case SwitchElectricBox:
-            return Do([] { Actor<ElectricBoxSwitchAnimationStateListener>(Block::kBoxSwitch).Switch(); });
-        case CheckElectricBoxLinked:
-            return Check(Actor<ElectricBoxAnimationStateListener>(Block::kElectricBox).CheckLinked());
+        case SwitchElectricBox: return Call(Block::kBoxSwitch, &ElectricBoxSwitchAnimationStateListener::Switch);
+        case CheckElectricBoxLinked: {
+            const auto* box = Present<ElectricBoxAnimationStateListener>(Block::kElectricBox);
+            return Check(box && box->CheckLinked());
+        }
         case InteractReceptionist: return Check(Stops(Block::kReceptionist));
         case Test: return Check(Uses(Block::kTestField));
         case ClimbStage1: return When(Uses(Block::kStages[0], Who::DD), FollowDDUpTheBlock);
         case ClimbStage2: return Check(Uses(Block::kStages[1], Who::DD));
         case ClimbStage3: return Check(Uses(Block::kStages[2], Who::DD));
-        case ClimbStage4: return When(Uses(Block::kStages[3], Who::DD), [] { StageFour().PauseFloat(); });
+        case ClimbStage4: return Check(Uses(Block::kStages[3], Who::DD) && PauseStageFour());
         case ClimbStage5:
-            return When(Uses(Block::kStages[4], Who::DD), [&] {
-                StageFour().PauseFloat();
-                dd.Owner().SetParent(Find("Instances"));
-            });
+            return When(Uses(Block::kStages[4], Who::DD) && PauseStageFour(),
+                        [&] { dd.Owner().SetParent(Find("Instances")); });
         case ClimbStage6: return Check(Uses(Block::kStages[5], Who::DD));
         case TransmitSwitch: return Check(Uses(Block::kTransmitSwitch, Who::Kyo));
         case CheckKYOOnHead: return Check(kyo.isOnHead);
@@ -294,17 +303,17 @@ Status Scene08Condition::Tick() {
         case TriggerTruckGoAway: return Check(FiresOnce(Upper::kTruckLeaves));
         case TriggerDialogOnStreet: return Check(FiresOnce(Upper::kStreetTalk));
         case TriggerDialogNPC1:
-            return When(FiresOnce(Upper::kPasserByTalks[0]),
-                        [] { Actor<JamieFollowController>(kJamie).follow = true; });
+            return When(Present<JamieFollowController>(kJamie) && FiresOnce(Upper::kPasserByTalks[0]),
+                        [] { Present<JamieFollowController>(kJamie)->follow = true; });
         case TriggerDialogNPC2: return Check(FiresOnce(Upper::kPasserByTalks[1]));
         case TriggerDialogNPC3: return Check(FiresOnce(Upper::kPasserByTalks[2]));
         case TriggerDialogNPC4: return Check(FiresOnce(Upper::kPasserByTalks[3]));
         case TriggerDialogNPC5: return Check(FiresOnce(Upper::kPasserByTalks[4]));
         case TriggerDialogNPC6: return Check(FiresOnce(Upper::kPasserByTalks[5]));
         case TriggerDialogJamieGoBlock:
-            return When(FiresOnce(Upper::kJamieLeavesForBlock), [&] {
+            return When(Present<JamieFollowController>(kJamie) && FiresOnce(Upper::kJamieLeavesForBlock), [&] {
                 kyo.walkState = "KYO_walk1";
-                Actor<JamieFollowController>(kJamie).flyState = "jamie_flywalk";
+                Present<JamieFollowController>(kJamie)->flyState = "jamie_flywalk";
             });
         case TriggerDialogNPC7: return Check(FiresOnce(Upper::kLastPasserByTalk));
         case TriggerDialogStreetEnd: return When(FiresOnce(Upper::kStreetEnd), [] { ShowBridgePrompt(false); });

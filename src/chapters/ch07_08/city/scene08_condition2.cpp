@@ -30,10 +30,6 @@ constexpr Vec3 kJamieAtBlock{553.53f, 25.1f, 0.02f};
 constexpr Vec2 kKyoInJet{3.3f, -4.501556f};
 constexpr Vec2 kDDInJet{2.2f, -4.501556f};
 
-bool Uses(int field, Who who = Who::Either) {
-    return Interacts({.fields = {field}, .trigger = field, .who = who, .needsGround = false});
-}
-
 /// Stops his animations where they are, for a scene in which he is a part of something else.
 void Freeze(Hero& hero) {
     hero.ani->State().ClearTracks();
@@ -44,26 +40,31 @@ void SeatIn(Hero& hero, Vec2 seat) {
     hero.Owner().SetLocalPosition({seat, hero.Owner().LocalPosition().z});
 }
 
-void FlyIntoPark(KYO_Character08& kyo, DD_Character08& dd) {
-    JamieFollowController& jamie = Actor<JamieFollowController>(kJamie);
-    jamie.m_CurState = JamieFollowController::State::Idle;
-    jamie.StopFollow();
+bool FlyIntoPark(KYO_Character08& kyo, DD_Character08& dd) {
+    JamieFollowController* jamie = Present<JamieFollowController>(kJamie);
+    ClipPlayer* flight = Present<ClipPlayer>(Block::kJet);
+    if (!jamie || !flight) return false;
+    jamie->m_CurState = JamieFollowController::State::Idle;
+    jamie->StopFollow();
     Freeze(kyo);
     Freeze(dd);
 
-    Object& jet = SceneController::Get().GetSkeletonAnimationByID(Block::kJet)->Owner();
-    ClipPlayer& flight = *jet.Get<ClipPlayer>();
-    flight.Play("JetParkEnter");
-    flight.Sample();
+    Object& jet = flight->Owner();
+    flight->Play("JetParkEnter");
+    flight->Sample();
     // The jet's own listener lets them off when they jump down into the park.
     Board(jet, {.holdsStill = false});
     SeatIn(kyo, kKyoInJet);
     SeatIn(dd, kDDInJet);
+    return true;
 }
 
 /// Out of the electricity room: the high box stays behind, lying where it can be picked up again, and Jamie comes
 /// along once the power is off.
-void LeaveElectricityRoom(KYO_Character08& kyo) {
+bool LeaveElectricityRoom(KYO_Character08& kyo) {
+    const auto* machine = Present<PowerMachineAnimationStateListener>(Upper::kLeftLever);
+    JamieFollowController* jamie = Present<JamieFollowController>(kJamie);
+    if (!machine || !jamie) return false;
     constexpr Vec3 kHighBoxDropped{394.117f, -107.1676f, 0};
     if (SceneController::Get().CurCharacterID() == kKyo && kyo.CarriedTriggerID() == Upper::kHighBox) {
         Object& box = *ItemOfTrigger(Upper::kHighBox);
@@ -71,35 +72,48 @@ void LeaveElectricityRoom(KYO_Character08& kyo) {
         box.SetPosition(kHighBoxDropped);
         PutAwayThrowButton(kyo);
     }
-    const auto& machine = Actor<PowerMachineAnimationStateListener>(Upper::kLeftLever);
-    if (!machine.leftState && !machine.rightState) Actor<JamieFollowController>(kJamie).follow = true;
+    if (!machine->leftState && !machine->rightState) jamie->follow = true;
+    return true;
 }
 
 /// One of the sky bridge's moving tiles, by the word in its name.
 template <class T>
-T& Tile(const std::string& kind) {
-    return *Find("Scene/Puzzles/Puzzle-3-SkyBridge/SkyBridge" + kind + "Tile")->Get<T>();
+T* Tile(const std::string& kind) {
+    const Ref<Object> tile = Find("Scene/Puzzles/Puzzle-3-SkyBridge/SkyBridge" + kind + "Tile");
+    return tile ? tile->Get<T>().Get() : nullptr;
 }
 
-WhiteBoyConsoleAnimationStateListener& WhiteBoy() {
-    return Actor<WhiteBoyConsoleAnimationStateListener>(Street::kWhiteBoy);
+/// That tile takes the step, if it is there.
+template <class T>
+Status Move(const std::string& kind, void (T::*step)()) {
+    T* tile = Tile<T>(kind);
+    if (tile) (tile->*step)();
+    return Check(tile != nullptr);
+}
+
+auto* WhiteBoy() {
+    return Present<WhiteBoyConsoleAnimationStateListener>(Street::kWhiteBoy);
 }
 
 }  // namespace
 
 Status Scene08Condition2::Tick() {
-    KYO_Character08& kyo = *KYO_Character08::Get();
-    DD_Character08& dd = *DD_Character08::Get();
+    const Ref<KYO_Character08> kyoHere = KYO_Character08::Get();
+    const Ref<DD_Character08> ddHere = DD_Character08::Get();
+    if (!kyoHere || !ddHere) return Status::Failure;
+    KYO_Character08& kyo = *kyoHere;
+    DD_Character08& dd = *ddHere;
 
     switch (condition) {
         using enum Condition;
         case InteractSkyBridgeVerticalTile:
-            return When(Uses(Upper::kVerticalTile), [] { Tile<AniSkyBridgeVerticalTile>("Vertical").PreFall(); });
-        case AniSkyBridgeVerticalTile2: return Do([] { Tile<AniSkyBridgeVerticalTile>("Vertical").Fall(); });
+            return Uses(Upper::kVerticalTile) ? Move("Vertical", &AniSkyBridgeVerticalTile::PreFall) : Status::Failure;
+        case AniSkyBridgeVerticalTile2: return Move("Vertical", &AniSkyBridgeVerticalTile::Fall);
         case InteractSkyBridgeHorizontalTile:
-            return When(Uses(Upper::kHorizontalTile), [] { Tile<AniSkyBridgeHorizontalTile>("Horizontal").PreMove(); });
-        case AniSkyBridgeHorizontalTile1: return Do([] { Tile<AniSkyBridgeHorizontalTile>("Horizontal").Move(); });
-        case AniSkyBridgeFallTile1: return Do([] { Tile<AniSkyBridgeFallTile>("Fall").Fall(); });
+            return Uses(Upper::kHorizontalTile) ? Move("Horizontal", &AniSkyBridgeHorizontalTile::PreMove)
+                                                : Status::Failure;
+        case AniSkyBridgeHorizontalTile1: return Move("Horizontal", &AniSkyBridgeHorizontalTile::Move);
+        case AniSkyBridgeFallTile1: return Move("Fall", &AniSkyBridgeFallTile::Fall);
         case InteractSkyBridgeFallTile:
             return When(Uses(Upper::kFallingTile), [] { InteractiveEachOtherField::Get()->EnableEachOther(); });
         case ActionSkyBridgeFallTileFall: return Status::Success;
@@ -107,29 +121,31 @@ Status Scene08Condition2::Tick() {
         case InteractGardenBird: return Check(Uses(Block::kBird));
         case InteractOnotherJumpBlock: return Check(Uses(Block::kOtherJumpBlock, Who::Kyo));
         case ActionClimbBlockInit:
-            return Do([&] {
+            return When(bool(SceneController::Get().GetSkeletonAnimationByID(kJamie)), [&] {
                 InteractiveEachOtherField::Get()->CloseHint();
                 dd.Sibling<Scene08FollowObject>()->judgeHeight = true;
                 kyo.Sibling<Scene08FollowObject>()->judgeHeight = true;
                 SceneController::Get().GetSkeletonAnimationByID(kJamie)->Owner().SetPosition(kJamieAtBlock);
             });
         case InteractTopElevator: return Check(Uses(Block::kTopElevator));
-        case ActionEnterParkInit: return Do([&] { FlyIntoPark(kyo, dd); });
+        case ActionEnterParkInit: return Check(FlyIntoPark(kyo, dd));
         case InteractElectricMeterSwitch: return Check(Uses(Block::kMeterSwitch, Who::Kyo));
-        case CheckElectricMeterSwitchOn: return Check(Actor<ElectricMeterSwitchListener>(Block::kMeterSwitch).isOn);
-        case ActionBackStreetFromElectricityRoomInit: return Do([&] { LeaveElectricityRoom(kyo); });
+        case CheckElectricMeterSwitchOn: return Check(Flag(Block::kMeterSwitch, &ElectricMeterSwitchListener::isOn));
+        case ActionBackStreetFromElectricityRoomInit: return Check(LeaveElectricityRoom(kyo));
         case CheckElevatorRemind: return Check(kyo.elevatorRemind);
-        case CheckNewsstandSelectBook:
-            return Check(!Actor<NewsstandAnimationStateListener>(Street::kNewsstand).selectBook.empty());
-        case CheckWhiteBoyLendBook: return Check(WhiteBoy().CheckLendBook());
-        case ActionWhiteBoyMove: return Do([] { WhiteBoy().PreMove(); });
-        case CheckAsiaBoyHasBook: return Check(Actor<AsiaBoyAnimationStateListener>(Street::kAsiaBoy).hasBook);
-        case CheckAsiaBoyHasIcecream: return Check(Actor<AsiaBoyAnimationStateListener>(Street::kAsiaBoy).hasIcecream);
+        case CheckNewsstandSelectBook: {
+            const auto* stand = Present<NewsstandAnimationStateListener>(Street::kNewsstand);
+            return Check(stand && !stand->selectBook.empty());
+        }
+        case CheckWhiteBoyLendBook: return Check(WhiteBoy() && WhiteBoy()->CheckLendBook());
+        case ActionWhiteBoyMove: return Call(Street::kWhiteBoy, &WhiteBoyConsoleAnimationStateListener::PreMove);
+        case CheckAsiaBoyHasBook: return Check(Flag(Street::kAsiaBoy, &AsiaBoyAnimationStateListener::hasBook));
+        case CheckAsiaBoyHasIcecream: return Check(Flag(Street::kAsiaBoy, &AsiaBoyAnimationStateListener::hasIcecream));
         case ActionSubmitIcecream:
         case ActionSubmitBook: return Status::Success;
         case InteractAirblowerSwitch: return Check(Uses(Block::kBlowerSwitch, Who::DD));
         case InteractAirblower: return Check(Uses(Block::kBlower, Who::Kyo));
-        case ActionPushAirblower: return Do([] { Actor<AirblowerListener>(Block::kBlower).Push(); });
+        case ActionPushAirblower: return Call(Block::kBlower, &AirblowerListener::Push);
         case InteractCastBall: return Check(Uses(Block::kCastBall, Who::Kyo));
         case ActionCameraFollow: return Do([] { CameraController::Get()->followEnable = true; });
         case InteractGreenRobot: return Check(Uses(Block::kGreenRobot, Who::Kyo));
@@ -144,11 +160,11 @@ Status Scene08Condition2::Tick() {
                 }
             });
         case TriggerWaiterHologram: return Check(FiresOnce(Upper::kWaiterHologram, Who::Kyo));
-        case CheckHasInteractRestaurantCard: return Check(KitchenCard().hasInteracted);
+        case CheckHasInteractRestaurantCard: return Check(KitchenCard() && KitchenCard()->hasInteracted);
         case CheckHasInteractRestaurantConsole:
-            return Check(Actor<RestaurantConsoleListener>(Upper::kKitchenConsole).hasInteracted);
+            return Check(Flag(Upper::kKitchenConsole, &RestaurantConsoleListener::hasInteracted));
         case CheckHasInteractRestaurantCoffee:
-            return Check(Actor<CoffeeCupAnimationStateListener>(Upper::kCoffee).hasInteracted);
+            return Check(Flag(Upper::kCoffee, &CoffeeCupAnimationStateListener::hasInteracted));
     }
     return Status::Failure;
 }

@@ -14,6 +14,19 @@ constexpr const char* kGlassBridge = "Scene/Puzzles/Puzzle-1/Interactions/GlassB
 
 }  // namespace
 
+void SkyBridgeTile::Step() {
+    // Paused, it hangs still, though the air still slows it.
+    const float dt = Time::Delta();
+    Sink(dt);
+    LoseSpeedUnderWater();
+    Owner().Translate(Owner().Rotate(velocity * dt));
+}
+
+void CheckOnSkyBridge::Weigh(const Shape& other, float weight) {
+    if (TriggerIDOf(other) != (isKyo ? kKyoBodyTrigger : kDDBodyTrigger)) return;
+    (isKyo ? bridgeTile->kyoGravity : bridgeTile->ddGravity) = weight;
+}
+
 void SkyBridgeListener::OnEnable() {
     if (std::exchange(m_HasOrigin, true)) return;
     m_OriPos = Position();

@@ -1,15 +1,45 @@
 #pragma once
-/// The bridges in the sky between the city's towers. The glass bridge is raised piece by piece by its console on the
-/// rooftops, and DD is known to be on the sky bridge while he is inside its area.
+/// The bridges in the sky between the city's towers. The floating tiles hang on a springy lift and dip under the
+/// heroes' weight; the glass bridge is raised piece by piece by its console on the rooftops, and DD is known to be on
+/// the sky bridge while he is inside its area.
 
 #include <optional>
 #include <vector>
 
+#include "chapters/ch07_08/water/floating_tile.h"
 #include "chapters/common/reacting_listener.h"
 #include "platform/scene/curve.h"
 #include "platform/scene/routine.h"
 
 class DD_Character08;
+
+/// A tile of the sky bridge that floats in the air: below its lift's line it is held up in proportion to how far it has
+/// sunk, so it settles a few units under that line and dips a little further when someone steps on.
+class SkyBridgeTile : public FloatingTile {
+public:
+    /// Scene content may give it a push.
+    METHODS(FloatingTile, AddVelocity)
+
+private:
+    void Step() override;
+};
+
+/// A volume on a floating tile that feels one hero's weight while he stands on it.
+class CheckOnSkyBridge : public Component {
+public:
+    Ref<SkyBridgeTile> bridgeTile;
+    /// It weighs Kyo; otherwise DD.
+    bool isKyo = false;
+    SETTINGS(Component, bridgeTile, isKyo)
+
+    static constexpr float kKyoWeight = 3;
+    static constexpr float kDDWeight = 7;
+
+private:
+    void OnTriggerEnter(Shape& other) override { Weigh(other, isKyo ? kKyoWeight : kDDWeight); }
+    void OnTriggerExit(Shape& other) override { Weigh(other, 0); }
+    void Weigh(const Shape& other, float weight);
+};
 
 /// One piece of the glass bridge, which rises once to its height along a curve.
 class SkyBridgeListener : public Component {

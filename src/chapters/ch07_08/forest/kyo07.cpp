@@ -36,12 +36,6 @@ Ref<TriggerConfigParameter> KYO_Character07::GetConfigTrigger() const {
     return config ? config->Trigger() : nullptr;
 }
 
-void KYO_Character07::ShowWalking() {
-    // Under the seed he walks bent over, whether or not his wheels are on a track of their own.
-    if (CarriesLarge()) return ShowRolling(carryPoses.largeWalk);
-    KyoCharacter::ShowWalking();
-}
-
 void KYO_Character07::ShowLanding() {
     // Coming down the cliff he lands in the climb's own last step.
     if (IsShowing("KYO_climboffcliff_mid")) return Show("KYO_climboffcliff_end");

@@ -38,7 +38,6 @@ public:
 private:
     void OnCreate() override;
     void Step() override;
-    void ShowWalking() override;
     void ShowLanding() override;
 
     Ref<ChangeZIndexItem> m_ChangeZIndexItem;

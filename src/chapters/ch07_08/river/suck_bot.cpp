@@ -11,6 +11,7 @@
 #include "heroes/weighted_idle.h"
 #include "interaction/body.h"
 #include "platform/audio/audio.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/trees/behaviour_tree.h"
 
 using namespace Scene07;
@@ -31,6 +32,9 @@ void HangJamieUnderSuckBot() {
     const SkeletonAnimation& jamie = *Story().GetSkeletonAnimationByID(kJamie);
     AttachToBone(jamie.Owner(), *Story().GetSkeletonAnimationByID(Cast::kSuckBot),
                  {.bone = "bone9", .offset = Vec3(-0.3f, -0.75f, 0)});
+    // She only hangs by the grip, unlike a thing that is carried: her body stays free, so that she can fly off again
+    // the moment she is let go.
+    if (const Ref<RigidBody> body = jamie.Owner().Get<RigidBody>()) body->kinematic = false;
     jamie.stateListener->StopState(1);
     jamie.stateListener->ChangeToState("jamie_sleep_stay", 0, true);
 }

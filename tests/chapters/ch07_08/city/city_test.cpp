@@ -14,6 +14,7 @@
 #include "interaction/interactive_field_test.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/drawable.h"
+#include "platform/skeleton/bone_follower.h"
 #include "platform/storage/prefs.h"
 
 using namespace City;
@@ -98,6 +99,57 @@ TEST_F(City08, DDsReachTakesThePressSoThatNothingElseAnswersIt) {
     GiveControlTo(DD(), Kyo());
     EXPECT_TRUE(Asks("{sequence: [{Scene08Condition: DDPickUp2}, {invert: {InputTest: E}}]}", true));
     EXPECT_EQ(DD().pickUpItemTriggerID, Upper::kKitchenCard);
+}
+
+TEST_F(City08, EachHeroHoldsTheBookInHisOwnHand) {
+    Kyo().pickUpItemTriggerID = Street::kBooks[0];
+    Kyo().aniStateListener->HandleEvent(Kyo().ani->State(), 0, "A_Kyo_pickup");
+    EXPECT_EQ(ItemOfTrigger(Street::kBooks[0])->Get<BoneFollower>()->offset, Vec3(0, 0.1f, 0));
+    Kyo().aniStateListener->HandleEvent(Kyo().ani->State(), 0, "A_Kyo_throw");
+
+    DD().pickUpItemTriggerID = Street::kBooks[0];
+    DD().aniStateListener->HandleEvent(DD().ani->State(), 0, "A_DD_pickup");
+    EXPECT_EQ(ItemOfTrigger(Street::kBooks[0])->Get<BoneFollower>()->offset, Vec3(0.1f, -0.15f, 0));
+}
+
+TEST_F(City08, TheIceCreamHandedOverAfterAThawIsHeldFastAndNoLongerOffered) {
+    world.Build("- {use: hotspot, field: 8102, at: [0.3, 0.3], who: [kyo, dd]}");
+    world.Run();
+    Object& iceCream = *ItemOfTrigger(Street::kIceCream);
+    iceCream.SetActive(false);
+    Kyo().aniStateListener->HandleEvent(Kyo().ani->State(), 0, "A_Kyo_showicecream");
+    EXPECT_TRUE(iceCream.IsActiveInScene());
+    EXPECT_TRUE(Kyo().holdTinyObject);
+    EXPECT_TRUE(iceCream.Get<RigidBody>()->kinematic);
+    EXPECT_FALSE(Story().GetInteractiveFieldByID(Street::kIceCream)->Owner().IsActive());
+}
+
+TEST_F(City08, DDTakesAStepUpTheBlockWhileKyoIsPlayedButOnlyInsideItsOpenZone) {
+    world.Build("- {use: trigger, id: 8323, at: [-1.5, 0], width: 1, height: 4}");
+    world.Run();
+    ASSERT_EQ(Story().CurCharacterID(), kKyo);
+    EXPECT_TRUE(Asks("{Scene08Condition: ClimbStage2}", true));
+    EXPECT_FALSE(Asks("{Scene08Condition: ClimbStage2}", false));
+    DD().Owner().SetPosition({-4, 0, 0});
+    world.Run(2);
+    EXPECT_FALSE(Asks("{Scene08Condition: ClimbStage2}", true)) << "out of the zone";
+    DD().Owner().SetPosition({-1.5f, 0, 0});
+    world.Run(2);
+    Story().SetTriggerByID(Block::kStages[1], false);
+    EXPECT_FALSE(Asks("{Scene08Condition: ClimbStage2}", true)) << "the zone is closed";
+}
+
+TEST_F(City08, AStepWhosePeopleOrPropsAreNotInTheSceneFailsAndDoesNothing) {
+    for (const char* step : {"{Scene08Condition: CheckWaiterTalkState0}", "{Scene08Condition: NewsstandPlayAnimation}",
+                             "{Scene08Condition: CheckPowerMachineOff}", "{Scene08Condition: UnLockZackerState}",
+                             "{Scene08Condition: StreetInit}", "{Scene08Condition2: AniSkyBridgeVerticalTile2}",
+                             "{Scene08Condition2: CheckAsiaBoyHasBook}", "{Scene08Condition2: ActionEnterParkInit}",
+                             "{Scene08Condition2: ActionBackStreetFromElectricityRoomInit}",
+                             "{Scene08Condition2: CheckHasInteractRestaurantCard}"}) {
+        EXPECT_FALSE(Asks(step)) << step;
+    }
+    // Frozen for the jet, which is not there.
+    EXPECT_NE(Kyo().ani->timeScale, 0);
 }
 
 TEST_F(City08, ARemarkOnTheStreetComesOnceButTheTruckSendsThemBackEveryTime) {
@@ -200,6 +252,41 @@ TEST_F(City08, AHeroLeftToTheStoryOrFollowingComesDownOnTheFloorAndTheJumpEndsHo
 }  // namespace
 
 namespace {
+
+TEST(SkyBridge, AFloatingTileSettlesBelowItsLineAndDipsFurtherOnlyUnderEachHerosOwnWeight) {
+    TestWorld world;
+    world.Build(R"(
+- {name: Line, at: [0, 0]}
+- name: Tile
+  SkyBridgeTile: {criticalPoint: Line}
+  children:
+    - {name: KyoScale, at: [-3, 0], BoxShape: {size: [2, 40, 2], trigger: true}, CheckOnSkyBridge: {bridgeTile: Tile, isKyo: true}}
+    - {name: DDScale, at: [3, 0], BoxShape: {size: [2, 40, 2], trigger: true}, CheckOnSkyBridge: {bridgeTile: Tile}}
+- {name: KyoBody, at: [0, -5], SphereShape: {radius: 0.3, trigger: true}, SceneTrigger: {triggerID: 101, initOpen: true}}
+- {name: DDBody, at: [0, -5], SphereShape: {radius: 0.3, trigger: true}, SceneTrigger: {triggerID: 102, initOpen: true}}
+)");
+    const auto settlesAt = [&](float kyoX, float ddX) {
+        Find("KyoBody")->SetPosition({kyoX, -5, 0});
+        Find("DDBody")->SetPosition({ddX, -5, 0});
+        world.RunSeconds(20);
+        return Find("Tile")->Position().y;
+    };
+    EXPECT_NEAR(settlesAt(0, 0), -8, 0.02f);
+    // Each volume knows only its own hero.
+    EXPECT_NEAR(settlesAt(3, -3), -8, 0.02f);
+    EXPECT_NEAR(settlesAt(-3, 0), -8.3f, 0.02f);
+    EXPECT_NEAR(settlesAt(-3, 3), -9, 0.02f);
+    EXPECT_NEAR(settlesAt(0, 3), -8.7f, 0.02f);
+
+    // Paused, it hangs where it is, though the air goes on slowing it.
+    auto& tile = world.Get<SkyBridgeTile>("Tile");
+    tile.velocity = {0, 2, 0};
+    Time::SetScale(0);
+    world.Run(10);
+    Time::SetScale(1);
+    EXPECT_NEAR(Find("Tile")->Position().y, -8.7f, 0.02f);
+    EXPECT_NEAR(tile.velocity.y, 2 * std::pow(0.99f, 10), 1e-4f);
+}
 
 TEST(GlassBridge, ItsPiecesRiseHalfASecondApartAndEachStopsLevelWithTheRooftops) {
     TestWorld world;

@@ -12,13 +12,15 @@ using namespace Scene07;
 
 namespace {
 
-/// Kyo stands by the dish, the cliff, the tree's roots and the lifter's button, all at once; DD stands on the
-/// left bank of the river, by the dish's other side and at the lifter, with the river's two tiles lying ashore.
+/// Kyo stands by the dish, the cliff, the tree's roots, the faucet tube and the lifter's button, all at once; DD stands
+/// on the left bank of the river, by the dish's other side and at the lifter, with the river's two tiles lying ashore.
 class Chapter07Story : public Stage {
 protected:
     Chapter07Story() {
         std::string zones;
-        for (const int zone : {Zone::kDish, Zone::kCliffUp, Zone::kTreeRoots, Zone::kFarBank}) zones += Zone(zone, 0);
+        for (const int zone : {Zone::kDish, Zone::kCliffUp, Zone::kTreeRoots, Zone::kFarBank, Item::kFaucetTube}) {
+            zones += Zone(zone, 0);
+        }
         for (const int zone : {Zone::kDishForDD, Zone::kLeftBank, Zone::kLifter}) zones += Zone(zone, -6);
         world.Define("rigs", "dd_river: {extends: dd, animations: {DD_stay_withobject3: {}, DD_walk_withobject2: {}}}");
         SetUpStage(R"(
@@ -91,6 +93,21 @@ TEST_F(Chapter07Story, AnEAnywhereInTheZoneUsesWhatIsThere) {
     Story().interactiveID = kNoField;
     Joypad().Ebutton = true;
     EXPECT_FALSE(Succeeds("KYOPickUp3"));
+}
+
+// With the pipe in his hand he used to take the tube's prompt too, and then his notes said he carried the tube: he
+// could neither plug the pipe in nor put it down.
+TEST_F(Chapter07Story, WithHisHandsFullKyoReachesForNothingElse) {
+    kyo07->holdTinyObject = true;
+    kyo07->pickUpItemTriggerID = Item::kPipe;
+    PressE(Item::kFaucetTube);
+    EXPECT_FALSE(Succeeds("KYOPickUp3"));
+    EXPECT_EQ(kyo07->pickUpItemTriggerID, Item::kPipe);
+
+    kyo07->holdTinyObject = false;
+    PressE(Item::kFaucetTube);
+    EXPECT_TRUE(Succeeds("KYOPickUp3"));
+    EXPECT_EQ(kyo07->pickUpItemTriggerID, Item::kFaucetTube);
 }
 
 TEST_F(Chapter07Story, CarryingSomethingKyoIsNotLetUpTheCliff) {

@@ -1,6 +1,10 @@
 #include "chapters/ch07_08/river/river_folk.h"
+#include "chapters/ch07_08/forest/hero_listeners07.h"
+#include "chapters/ch07_08/forest/kyo07.h"
+#include "chapters/ch07_08/forest/scene07_steps.h"
 #include "chapters/ch07_08/river/suck_bot.h"
 #include "chapters/stage.h"
+#include "heroes/jamie_follow_controller.h"
 #include "platform/audio/audio.h"
 
 namespace {
@@ -40,7 +44,41 @@ suck_bot: {bones: {root: {}}, animations: {flight: {}, stay01: {}, stay02: {}, s
     Ref<SuckAnimationStateListener> bot;
 };
 
+/// The suck bot hovers over Kyo, who has Jamie with him, and there is a point beside him for her to fly to.
+class Snatched : public Stage {
+protected:
+    Snatched() {
+        world.Define("rigs", "suck_bot: {bones: {root: {}, bone9: {parent: root}}, animations: {stay01: {}}}");
+        SetUpStage(R"(
+- {use: kyo, at: [0, 0, -0.1], class: KYO_Character07, listener: KYO_AnimationStateListener07}
+- {use: dd, at: [-8, 0], class: DDCharacter, listener: DDListener, together: false}
+- {name: Instances, children: [{use: jamie, at: [-1, 3.3, -0.15]}]}
+- {name: DynamicObjects, children: [{name: Points, children: [{use: jamie_target, at: [-1, 3.3, -0.15]}]}]}
+- {name: Beside, at: [2, 2]}
+- name: SuckBot
+  at: [1, 6]
+  SkeletonAnimation: {globalID: 7201, rig: suck_bot, animation: stay01, loop: true}
+  SuckAnimationStateListener: {idleState: [stay01, stay01], idleWeight: [5, 10]}
+)");
+    }
+};
+
 }  // namespace
+
+// Hung under the bot as a carried thing is, she used to stay frozen where she was let go, for ever.
+TEST_F(Snatched, LetGoByTheSuckBotJamieFliesWhereverTheStorySendsHer) {
+    HangJamieUnderSuckBot();
+    world.Run(10);
+    JamieFollowController& jamie = *JamieFollowController::Get();
+    EXPECT_NEAR(jamie.Position().x, 0.7f, 0.05f);
+    EXPECT_NEAR(jamie.Position().y, 5.25f, 0.05f);
+
+    RescueJamie();
+    jamie.MoveToPosition(Find("Beside")->Position(), true, false, false, true, 1, false, false);
+    ASSERT_TRUE(world.RunUntil([&] { return jamie.CompleteMove(); }, 5));
+    EXPECT_NEAR(jamie.Position().x, 2, 0.3f);
+    EXPECT_NEAR(jamie.Position().y, 2, 0.3f);
+}
 
 // Short of the river it only pauses in flight; over it, it idles; past 430 its second idle is a fault.
 TEST_F(ByTheRiver, WhereTheSuckBotArrivesDecidesHowItIdles) {

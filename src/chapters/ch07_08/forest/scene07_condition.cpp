@@ -1,5 +1,6 @@
 #include "chapters/ch07_08/forest/scene07_condition.h"
 
+#include "camera/camera_offset_yz_controller.h"
 #include "chapters/ch07_08/forest/dd07.h"
 #include "chapters/ch07_08/forest/ids07.h"
 #include "chapters/ch07_08/forest/kyo07.h"
@@ -21,6 +22,19 @@ using DD07 = DD_Character07;
 
 constexpr int kNextChapter = 8;
 constexpr int kNextChapterScene = 10;
+/// How high the camera stands for Kyo on the cliff's top, once a switch has taken it there.
+constexpr float kCliffTopCameraY = 4.4f;
+
+/// Back at the foot of the cliff, Kyo is framed as DD is down there. A switch while he was up may have raised the
+/// camera, or be raising it still, and it would otherwise stay up with him out of sight below.
+void FrameKyoBelow(Kyo07& kyo, const DD07& dd) {
+    kyo.cameraTargetY = dd.cameraTargetY;
+    CameraOffsetYZController& camera = *CameraOffsetYZController::Get();
+    constexpr float kSeconds = 1;
+    const bool raised = camera.Position().y > (kCliffTopCameraY + dd.cameraTargetY) / 2;
+    if (raised || !camera.CompleteMove())
+        camera.ChangeY(true, false, dd.cameraTargetY, 0, (camera.Position().y - dd.cameraTargetY) / kSeconds);
+}
 
 /// E, meant for that prompt, with the hero in its zone. Neither his control nor the ground is asked about, and an
 /// E that comes from no prompt at all is meant for any.
@@ -144,10 +158,10 @@ Status Scene07Condition::Tick() {
             // Carrying, he is not let up; the tree turns him back.
             if (kyo->holdTinyObject) return;
             kyo->ifChangeCameraY = true;
-            kyo->cameraTargetY = 4.4f;
+            kyo->cameraTargetY = kCliffTopCameraY;
             dd->ifChangeCameraY = true;
         });
-        case DownSlope: return Check(Uses(Zone::kCliffDown, Zone::kCliffDown, Who::Kyo));
+        case DownSlope: return When(Uses(Zone::kCliffDown, Zone::kCliffDown, Who::Kyo), [&] { FrameKyoBelow(*kyo, *dd); });
         case PutDownTubeOnCliffEdge: return Check(T && IsReady(kyo) && HoldsItem(kyo, Item::kFaucetTube) && kyo->CheckOnCliffEdge());
         case PutDownTubeOnConsole: return Check(IsReady(kyo) && HoldsItem(kyo, Item::kFaucetTube) && kyo->CheckOnConsole());
 

@@ -1,10 +1,7 @@
 #include "hero_world.h"
-#include "heroes/jump_controller.h"
 #include "heroes/touch_pads.h"
-#include "platform/content/types.h"
-#include "platform/physics/capsule_mover.h"
-#include "platform/scene/clock.h"
 #include "platform/ui/input.h"
+#include "support/sent_flyer.h"
 
 using testing::ElementsAre;
 
@@ -17,17 +14,6 @@ struct TapWalk : HeroWorld {
         tapWalk->SetTarget({x, 0, 0}, false, [this](bool arrived) { results.push_back(arrived); });
         ASSERT_TRUE(world.RunUntil([&] { return !tapWalk->IsMoving(); }));
         world.Run();
-    }
-};
-
-/// Goes straight for the last point she was sent to and settles a little short of it, as Jamie does in either
-/// form; she never looks at the joypad.
-struct SentFlyer : Character {
-    Vec3 order{0};
-    void MoveToPoint(Vec3 pos) override { order = pos; }
-    void Step() override {
-        const Vec3 way = order - Position();
-        if (length(way) > 0.08f) controller->Move(Normalized(way) * std::min(3 * Time::Delta(), length(way)));
     }
 };
 

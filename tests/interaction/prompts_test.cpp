@@ -5,6 +5,7 @@
 #include "interaction/skeleton_animation.h"
 #include "platform/render/camera.h"
 #include "stage.h"
+#include "support/sent_flyer.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -134,6 +135,41 @@ TEST_F(PromptTest, TheHeroesAreOfferedEachOtherOnlyWhenLevelAndClearOfOtherPromp
     EXPECT_THAT(Offered(), IsEmpty());
     RunSeconds(0.15f);
     EXPECT_FALSE(InputController::Get()->Cbutton);
+}
+
+TEST_F(PromptTest, JamieIsSentToAPromptsPointAndATapElsewhereCallsHerOff) {
+    Use<Types>().Add<SentFlyer>();
+    Open(R"(
+- {use: hotspot, field: 7, at: [4, 0], who: [jamie], ddStand: [-2, 1], width: 14}
+- name: Jamie
+  at: [1, 2]
+  layer: Jamie
+  SkeletonAnimation: {globalID: 20, rig: jamie}
+  CapsuleMover: {radius: 0.3, height: 0.8, center: [0, 0.4]}
+  AnimationStateListener: {}
+  SentFlyer: {cameraTargetTrans: ./target, idleState: jamie_flystay, Weight: 1, canControl: true}
+  children: [{name: target}, {name: Offset, layer: Default, children: [{use: body_volume, id: 20, trigger: 103, size: 0.6}]}]
+)");
+    Character& jamie = Hero(kJamie);
+    jamie.Owner().Get<SentFlyer>()->order = jamie.Position();
+    scene.curCharacter = jamie;
+    Run(2);
+
+    TapPrompt(7);
+    ASSERT_TRUE(RunUntil([&] { return scene.interactiveID == 7; }, 3));
+    EXPECT_NEAR(distance(jamie.Position(), Vec3(2, 1, 0)), 0, 0.15f);
+
+    RunSeconds(0.2f);
+    jamie.MoveToPoint({-3, 2, 0});
+    RunSeconds(2);
+    Prompts::CompleteAll();
+    Run();
+    TapPrompt(7);
+    Run(5);
+    TapAt(Camera::Main()->WorldToScreen({6, 3, 0}));
+    EXPECT_FALSE(RunUntil([&] { return scene.interactiveID == 7; }, 3)) << "on her way past the point";
+    EXPECT_GT(jamie.Position().x, 5.5f);
+    EXPECT_THAT(Offered(), ElementsAre(7));
 }
 
 TEST_F(PromptTest, JamiesButtonWaitsUntilSheIsPlayedAndSurvivesAQuickReturn) {

@@ -83,10 +83,13 @@ void Session::Measure(Action action) {
     action();
     const double milliseconds = (WallSeconds() - start) * 1000;
 
+    SceneCosts& scene = m_Scenes[Use<Scenes>().Current()];
     if (Use<Scenes>().LoadCount() == loads) {
         m_FrameMilliseconds.push_back(milliseconds);
+        scene.frameMilliseconds.push_back(milliseconds);
     } else {
         m_LongestLoadMilliseconds = std::max(m_LongestLoadMilliseconds, milliseconds);
+        scene.longestLoadMilliseconds = std::max(scene.longestLoadMilliseconds, milliseconds);
     }
     StopAtAFault();
 }
@@ -112,9 +115,20 @@ std::string Session::Hitches() const {
                        std::ranges::count_if(m_FrameMilliseconds, isLate));
 }
 
+std::string Session::FiguresByScene() const {
+    std::string figures;
+    for (const auto& [name, costs] : m_Scenes) {
+        if (!figures.empty()) figures += ',';
+        figures += fmt::format(R"("{}":{{"frames":{},"frame_p99_ms":{:.3f},"load_max_ms":{:.1f}}})", name,
+                               costs.frameMilliseconds.size(), Percentile99(costs.frameMilliseconds),
+                               costs.longestLoadMilliseconds);
+    }
+    return figures;
+}
+
 std::string Session::Summary() const {
     return fmt::format(
-        R"({{"frames":{},"wall_s":{:.3f},"frame_p99_ms":{:.3f},{}"load_max_ms":{:.1f},"scene":"{}","prefs":{},"state_hash":"{:016x}"}})",
+        R"({{"frames":{},"wall_s":{:.3f},"frame_p99_ms":{:.3f},{}"load_max_ms":{:.1f},"by_scene":{{{}}},"scene":"{}","prefs":{},"state_hash":"{:016x}"}})",
         m_Frames, WallSeconds() - m_StartSeconds, Percentile99(m_FrameMilliseconds), Hitches(),
-        m_LongestLoadMilliseconds, SceneReached(), Use<Prefs>().All().Text(), StateHash());
+        m_LongestLoadMilliseconds, FiguresByScene(), SceneReached(), Use<Prefs>().All().Text(), StateHash());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,9 +41,17 @@ private:
     std::string Summary() const;
     /// With a window, the worst frames matter as well: those are the hitches.
     std::string Hitches() const;
+    /// Each scene's slowest frames and loads, by the scene's name: one slow place hides in the figures of a long run.
+    std::string FiguresByScene() const;
     /// Runs something that may load a scene, and keeps its time.
     void Measure(Action action);
     void StopAtAFault() const;
+
+    /// What a scene cost while it was the current one. A load counts for the scene that it loaded.
+    struct SceneCosts {
+        std::vector<double> frameMilliseconds;
+        double longestLoadMilliseconds = 0;
+    };
 
     GameOptions m_Options;
     std::optional<Game> m_Game;
@@ -50,6 +59,7 @@ private:
     int m_Frames = 0;
     std::vector<double> m_FrameMilliseconds;
     double m_LongestLoadMilliseconds = 0;
+    std::map<std::string, SceneCosts> m_Scenes;
     double m_StartSeconds = WallSeconds();
 
     static double WallSeconds();

@@ -100,8 +100,13 @@ DD_AnimationStateListener03::DD_AnimationStateListener03() {
              const Ref<SceneTrigger> deck = SceneController::Get().GetTriggerByID(Zone::kPlate);
              MovingPlateController::Find(*deck)->Move();
          }},
-        {"DD_explosion", Then("DD_stay"), [] { SceneController::Get().canChangeCharacter = true; }},
+        {"DD_explosion", Then("DD_stay")},
         {"DD_facepalm", Then("DD_stay")},
+    });
+    // The blast's jolt gives the player his heroes back however it ends: cut short too, as when he steps into the
+    // lift's car in the middle of it, or they could never be switched again.
+    OnAnimationEnd({
+        {"DD_explosion", [] { SceneController::Get().canChangeCharacter = true; }},
     });
     OnEvent({
         {"S_DD_fall", SoundAt("dd_falldown", {367, 6.6f, 0}), Effect(30010)},

@@ -15,6 +15,7 @@
 #include "chapters/ch03/lab_steps.h"
 #include "chapters/ch03/plate.h"
 #include "chapters/common/carrying.h"
+#include "chapters/common/kyo_ladders.h"
 #include "chapters/common/kyo_listener.h"
 #include "chapters/common/progress.h"
 #include "chapters/common/staging.h"
@@ -42,25 +43,9 @@ DD_Character03& DD() {
     return *DD_Character03::Get();
 }
 
-/// Kyo's ladders, by the order in which they are searched, and where each one's steps begin.
-struct LadderEnd {
-    int trigger = 0;
-    int ladder = 0;
-};
-constexpr LadderEnd kLadderFeet[] = {
-    {Zone::kLadder0Foot, 0}, {Zone::kLadder1Foot, 1}, {Zone::kLadder2Foot, 2}, {Zone::kLadder3Foot, 3}};
-/// The second ladder leads up to the store house: no way down it from there.
-constexpr LadderEnd kLadderTops[] = {{Zone::kLadder0Top, 0}, {Zone::kLadder1Top, 1}, {Zone::kLadder3Top, 3}};
 constexpr float kEscapeSeconds = 60;
 /// The store house's ladder, which Kyo is on as he comes out of the store house.
 constexpr const char* kStoreHouseLadder = "Ladder2";
-
-bool ChooseLadder(std::span<const LadderEnd> ends) {
-    const auto found = std::ranges::find_if(ends, [](const LadderEnd& end) { return Holds(end.trigger, Who::Kyo); });
-    if (found == ends.end()) return false;
-    Kyo().curInteractive = Find(fmt::format("StaticObjects/Points/Ladder{}", found->ladder));
-    return true;
-}
 
 LadderClimber& KyoOnLadders() {
     return *Kyo().Sibling<KyoListener>();
@@ -80,17 +65,12 @@ void PlaceCamera(Vec3 at) {
 
 }  // namespace
 
-bool IsAtALadder() {
-    return std::ranges::any_of(ClimbLadder3::Entrances(),
-                               [](const ClimbLadder::Entrance& entrance) { return Holds(entrance.trigger, Who::Kyo); });
-}
-
-bool ChooseLadderFoot() {
-    return ChooseLadder(kLadderFeet);
-}
-
-bool ChooseLadderTop() {
-    return ChooseLadder(kLadderTops);
+const KyoLadders& Ladders() {
+    // The ladder node lists them from the last ladder to the first, and the first that holds him is his. The second
+    // leads up to the store house: no way down it from there.
+    static const KyoLadders kLadders{
+        .ends = ClimbLadder3::Entrances(), .points = "StaticObjects/Points/", .lastWins = true};
+    return kLadders;
 }
 
 void EnterFromCorridor() {

@@ -7,15 +7,13 @@
 #include "platform/scene/routine.h"
 
 class Hero;
+struct KyoLadders;
 
 namespace Lab {
 
 // Ladders
-/// Kyo stands at the foot or the top of any of the lab's ladders.
-bool IsAtALadder();
-/// Whether Kyo is at the foot, or the top, of a ladder; the first that holds him becomes what he is about to climb.
-bool ChooseLadderFoot();
-bool ChooseLadderTop();
+/// The lab's ladders, as the condition node asks about them.
+const KyoLadders& Ladders();
 
 // Rooms, and the camera in them
 void EnterFromCorridor();

@@ -5,6 +5,7 @@
 #include "chapters/ch03/lab_ids.h"
 #include "chapters/ch03/lab_steps.h"
 #include "chapters/ch03/turtle.h"
+#include "chapters/common/kyo_ladders.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/input_controller.h"
@@ -72,10 +73,10 @@ Status Scene03Condition::Tick() {
         using enum Condition;
 
         // Ladders
-        case ClimbLadder: return Check(input.y != 0 && kyo.canControl && (kyo.climbLadder || IsAtALadder()));
+        case ClimbLadder: return Check(Ladders().WantsToClimb(kyo));
         case OnTheLadder: return Check(kyo.climbLadder);
-        case OnTheUpField: return Check(input.y > 0 && ChooseLadderFoot());
-        case OnTheDownField: return Check(input.y < 0 && ChooseLadderTop());
+        case OnTheUpField: return Check(Ladders().ChooseFoot(kyo));
+        case OnTheDownField: return Check(Ladders().ChooseTop(kyo));
 
         // The lab's rooms, and the camera in them
         case EnterLabFromCorrider: return When(EitherUses(301, Zone::kCorridorDoor), EnterFromCorridor);

@@ -3,6 +3,7 @@
 #include "camera/camera_controller.h"
 #include "chapters/ch06/ship_ids.h"
 #include "chapters/ch06/ship_steps.h"
+#include "chapters/common/kyo_ladders.h"
 #include "chapters/common/progress.h"
 #include "core/scene_controller.h"
 #include "heroes/input_controller.h"
@@ -17,49 +18,21 @@ namespace {
 
 constexpr int kPowerOnSavePoint = 3;
 
-struct LadderEnd {
-    int trigger;
-    const char* point;
-};
-constexpr const char* kLadder0 = "Scene/Puzzles/Puzzle-2/Points/Ladder0";
-constexpr const char* kLadder1 = "Scene/Puzzles/Puzzle-2/Points/Ladder1";
-constexpr const char* kLadder2 = "Scene/Puzzles/Puzzle-5/Points/Ladder2";
-constexpr LadderEnd kFeet[] = {{Ladder::kFoot0, kLadder0}, {Ladder::kFoot1, kLadder1}, {Ladder::kFoot2, kLadder2}};
-constexpr LadderEnd kTops[] = {{Ladder::kTop0, kLadder0}, {Ladder::kTop1, kLadder1}};
-
-/// Each end that holds Kyo becomes his ladder in turn, so the last of them is the one he takes.
-template <std::size_t N>
-bool ChooseLadder(const LadderEnd (&ends)[N]) {
-    const Ref<KYO_Character06> kyo = Kyo();
-    bool found = false;
-    for (const LadderEnd& end : ends) {
-        if (!kyo || !Holds(end.trigger, Who::Kyo)) continue;
-        kyo->curInteractive = Find(end.point);
-        found = true;
-    }
-    return found;
-}
-
-bool IsAtALadder() {
-    for (const int trigger : {Ladder::kFoot0, Ladder::kTop0, Ladder::kFoot1, Ladder::kTop1, Ladder::kFoot2}) {
-        if (Holds(trigger, Who::Kyo)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
-bool ClimbsLadder() {
-    const Ref<KYO_Character06> kyo = Kyo();
-    return InputController::Get()->y != 0 && IsUnderControl(kyo.Get()) && (kyo->WhetherClimbLadder() || IsAtALadder());
-}
-
-bool ChooseLadderFoot() {
-    return InputController::Get()->y > 0 && ChooseLadder(kFeet);
-}
-
-bool ChooseLadderTop() {
-    return InputController::Get()->y < 0 && ChooseLadder(kTops);
+const KyoLadders& Ladders() {
+    using enum ClimbLadder::End;
+    // Of the ends that hold Kyo the last listed names his ladder. The third has no top to begin at.
+    static const KyoLadders kLadders{
+        .ends = {{Ladder::kFoot0, "Puzzle-2/Points/Ladder0", Bottom},
+                 {Ladder::kTop0, "Puzzle-2/Points/Ladder0", Top},
+                 {Ladder::kFoot1, "Puzzle-2/Points/Ladder1", Bottom},
+                 {Ladder::kTop1, "Puzzle-2/Points/Ladder1", Top},
+                 {Ladder::kFoot2, "Puzzle-5/Points/Ladder2", Bottom}},
+        .points = "Scene/Puzzles/",
+        .lastWins = true,
+    };
+    return kLadders;
 }
 
 // Kyo comes in with the door bar to wedge the door: the room is his from then on. Empty-handed he only looks in.

@@ -3,6 +3,7 @@
 #include "chapters/ch06/kitchen.h"
 #include "chapters/ch06/ship_ids.h"
 #include "chapters/ch06/ship_steps.h"
+#include "chapters/common/kyo_ladders.h"
 #include "chapters/common/progress.h"
 #include "chapters/common/staging.h"
 #include "chapters/common/zones.h"
@@ -43,10 +44,10 @@ Status Scene06Condition::Tick() {
         using enum Condition;
 
         // Ladders
-        case ClimbLadder: return Check(ClimbsLadder());
+        case ClimbLadder: return Check(Kyo() && Ladders().WantsToClimb(*Kyo()));
         case OnTheLadder: return Check(Kyo() && Kyo()->WhetherClimbLadder());
-        case OnTheUpField: return Check(ChooseLadderFoot());
-        case OnTheDownField: return Check(ChooseLadderTop());
+        case OnTheUpField: return Check(Kyo() && Ladders().ChooseFoot(*Kyo()));
+        case OnTheDownField: return Check(Kyo() && Ladders().ChooseTop(*Kyo()));
 
         // Kyo's hands
         case KYOPickUp: return Check(KyoReachesForItem());

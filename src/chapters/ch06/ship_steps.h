@@ -7,6 +7,7 @@
 #include "chapters/common/conditions.h"
 
 class UI_Hamburg;
+struct KyoLadders;
 
 namespace Ship {
 
@@ -52,10 +53,8 @@ bool ReachForDoorBar();
 
 // Outside, the electric room and its pipes (electric_room_steps.cpp).
 
-bool ClimbsLadder();
-/// Whether Kyo stands at a ladder's foot, or its top. If so it becomes what he is about to use.
-bool ChooseLadderFoot();
-bool ChooseLadderTop();
+/// The ship's ladders, as the condition node asks about them.
+const KyoLadders& Ladders();
 bool EntersElectricRoom();
 bool AsksAboutPipe();
 bool ReachesForPipe();

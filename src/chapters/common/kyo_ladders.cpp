@@ -41,3 +41,19 @@ bool KyoLadders::Choose(Character& kyo, ClimbLadder::End at) const {
     kyo.curInteractive = Find(points + chosen->ladder);
     return true;
 }
+
+const KyoLadders& OutdoorLadders() {
+    using enum ClimbLadder::End;
+    static const KyoLadders kLadders{
+        .ends = {{11, "Section-1/Points/Ladder0", Bottom},
+                 {12, "Section-1/Points/Ladder0", Top},
+                 {13, "Section-1/Points/Ladder1", Bottom},
+                 {14, "Section-1/Points/Ladder1", Top},
+                 {15, "Section-7/Points/Ladder2", Bottom},
+                 {16, "Section-7/Points/Ladder2", Top}},
+        .points = "StaticObject/",
+        .lastWins = true,
+        .climbFrom = {11, 12, 13, 14, 15},
+    };
+    return kLadders;
+}

@@ -28,3 +28,8 @@ struct KyoLadders {
 private:
     bool Choose(Character& kyo, ClimbLadder::End end) const;
 };
+
+/// The three ladders of the outdoor sections, which the forest and the snow still ask about though neither scene
+/// builds one: feet 11, 13 and 15, tops 12, 14 and 16. Standing at two ends at once Kyo takes the last listed, and
+/// the top of the third is not a place to begin.
+const KyoLadders& OutdoorLadders();

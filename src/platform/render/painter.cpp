@@ -102,6 +102,18 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, Color tint, const SDL_Re
     SDL_RenderCopy(renderer, texture, &from, &to);
 }
 
+/// A splash or a page that fills the screen with flat colour hides all that was drawn before it. Painting only from the
+/// last of them gives the same picture, and spares the art underneath from being rasterised for nothing.
+std::span<const ScreenQuad> Unhidden(std::span<const ScreenQuad> quads, glm::ivec2 screen) {
+    const auto hidesAll = [screen](const ScreenQuad& quad) {
+        if (quad.art || quad.image || quad.blend != Blend::Normal || quad.color.a < 1 || !IsUpright(quad)) return false;
+        const SDL_Rect area = ToSdl(quad.Covers(quad.part).Intersection(quad.clip));
+        return area.x <= 0 && area.y <= 0 && area.x + area.w >= screen.x && area.y + area.h >= screen.y;
+    };
+    const auto last = std::find_if(quads.rbegin(), quads.rend(), hidesAll);
+    return last == quads.rend() ? quads : quads.subspan(quads.rend() - last - 1);
+}
+
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -147,7 +159,7 @@ void Painter::EndFrame() {
 }
 
 void Painter::PaintQuads(std::span<const ScreenQuad> quads) {
-    for (const ScreenQuad& quad : quads) {
+    for (const ScreenQuad& quad : Unhidden(quads, Size())) {
         const SDL_Rect clip = ToSdl(quad.clip);
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(m_Renderer.get(), &clip);

@@ -28,6 +28,8 @@ public:
     void EndFrame();
     /// How many pictures have been finished.
     int FramesEnded() const { return m_FramesEnded; }
+    /// What the art rasterised for the pictures costs, and keeps within its budget.
+    std::size_t ArtBytes() const { return m_Textures.ArtBytes(); }
 
 private:
     void PaintQuads(std::span<const ScreenQuad> quads);

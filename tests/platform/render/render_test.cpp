@@ -296,6 +296,32 @@ TEST(Painter, ScalesWithoutDarkFringesAndNoticesChangedImages) {
     EXPECT_THAT(painter.Read().At(30, 30), Near(kRed));
 }
 
+TEST(Painter, LeavesUnpaintedOnlyWhatAnOpaqueFillOverTheWholeScreenHides) {
+    const Art art = *Art::Parse(kFlag);
+    struct Cover {
+        Rect area;
+        Color color;
+        Blend blend;
+        bool hidesTheFlag;
+    };
+    const Cover covers[] = {
+        {Rect::Unit(), kWhite, Blend::Normal, true},
+        {Rect::Unit(), {1, 1, 1, 0.99f}, Blend::Normal, false},
+        {Rect::Unit(), kWhite, Blend::Multiply, false},
+        {{{0, 0}, {1, 0.99f}}, kWhite, Blend::Normal, false},
+    };
+    for (const Cover& cover : covers) {
+        DrawList list(glm::mat4(1), {{0, 0}, {64, 64}});
+        list.BeginOverlay();
+        list.AddArt(art, Rect::Unit());
+        list.SetBlend(cover.blend);
+        list.AddFill(cover.area, cover.color);
+        Painter painter({64, 64});
+        painter.Paint(list);
+        EXPECT_EQ(painter.ArtBytes() == 0, cover.hidesTheFlag) << cover.color.a << ' ' << cover.area.max.y;
+    }
+}
+
 TEST(TextureCache, KeepsToItsBudgetThroughAZoom) {
     constexpr std::size_t kBudget = 1 << 20;
     const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888));

@@ -6,6 +6,7 @@
 #include "chapters/ch07_08/forest/kyo07.h"
 #include "chapters/ch07_08/forest/scene07_steps.h"
 #include "chapters/common/conditions.h"
+#include "chapters/common/kyo_ladders.h"
 #include "chapters/common/progress.h"
 #include "chapters/common/staging.h"
 #include "chapters/common/zones.h"
@@ -79,28 +80,6 @@ bool SeedIsHigh(const DD07& dd) {
     return dd.CheckHeightDiffMoreThan(*ItemOfTrigger(Item::kSeed), kReach);
 }
 
-/// Kyo at a ladder's foot or top: the last of the three that holds him names the ladder.
-bool ChooseLadder(KYO_Character07& kyo, std::initializer_list<std::pair<int, const char*>> ladders) {
-    bool chosen = false;
-    for (const auto& [zone, point] : ladders) {
-        if (!Holds(zone, Who::Kyo)) continue;
-        kyo.curInteractive = Find(point);
-        chosen = true;
-    }
-    return chosen;
-}
-
-constexpr const char* kLadder0 = "StaticObject/Section-1/Points/Ladder0";
-constexpr const char* kLadder1 = "StaticObject/Section-1/Points/Ladder1";
-constexpr const char* kLadder2 = "StaticObject/Section-7/Points/Ladder2";
-
-bool IsAtALadder() {
-    for (const int zone : {11, 12, 13, 14, 15}) {
-        if (Holds(zone, Who::Kyo)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 Status Scene07Condition::Tick() {
@@ -115,10 +94,10 @@ Status Scene07Condition::Tick() {
         using enum Condition;
 
         // Ladders, of which this chapter has none
-        case ClimbLadder: return Check(input.y != 0 && kyo->canControl && (kyo->climbLadder || IsAtALadder()));
+        case ClimbLadder: return Check(OutdoorLadders().WantsToClimb(*kyo));
         case OnTheLadder: return Check(kyo->climbLadder);
-        case OnTheUpField: return Check(input.y > 0 && ChooseLadder(*kyo, {{11, kLadder0}, {13, kLadder1}, {15, kLadder2}}));
-        case OnTheDownField: return Check(input.y < 0 && ChooseLadder(*kyo, {{12, kLadder0}, {14, kLadder1}, {16, kLadder2}}));
+        case OnTheUpField: return Check(OutdoorLadders().ChooseFoot(*kyo));
+        case OnTheDownField: return Check(OutdoorLadders().ChooseTop(*kyo));
 
         // Carrying
         case KYOPickUp: return Check(E && IsReady(kyo) && PipeBodyIs(false) && ReachesFor(kyo, {Item::kPipe}, Who::Kyo));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "chapters/common/conditions.h"
+#include "chapters/common/kyo_ladders.h"
 #include "platform/scene/maths.h"
 
 class CameraController;
@@ -55,9 +56,8 @@ void ForgetJamiesForm();
 
 // warehouse_steps.cpp
 
-bool IsAtALadder();
-/// Whether Kyo is at the foot (going up) or the top (going down) of a ladder. If so it becomes what he is about to use.
-bool ChooseLadder(bool up);
+/// The warehouse's two ladders. Standing at the ends of both at once, he takes the second.
+const KyoLadders& Ladders();
 /// The three heroes ride the opening's clip, down from where DD helped them, and are let go after it.
 void StartInWarehouse();
 void HelpedDown();

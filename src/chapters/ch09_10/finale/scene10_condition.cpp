@@ -68,10 +68,10 @@ Status Scene10Condition::Tick() {
         using enum Condition;
 
         // Ladders
-        case ClimbLadder: return Check(input.y != 0 && Kyo().canControl && (Kyo().WhetherClimbLadder() || IsAtALadder()));
+        case ClimbLadder: return Check(Ladders().WantsToClimb(Kyo()));
         case OnTheLadder: return Check(Kyo().WhetherClimbLadder());
-        case OnTheUpField: return Check(input.y > 0 && ChooseLadder(true));
-        case OnTheDownField: return Check(input.y < 0 && ChooseLadder(false));
+        case OnTheUpField: return Check(Ladders().ChooseFoot(Kyo()));
+        case OnTheDownField: return Check(Ladders().ChooseTop(Kyo()));
 
         // Kyo's hands. DD carries nothing in the finale.
         case KYOPickUp: return Check(KyoReachesForItem());
@@ -147,7 +147,8 @@ Status Scene10Condition::Tick() {
         case InteractGarbageGirl: return When(Uses(Zone::kGarbageGirl, {Who::Kyo, Who::Jamie}), [] { Actor<GarbageGirlListener>(Cast::kGarbageGirl).SetIdleLoopCount(100, true); });
         case InteractWaiter: return When(Touches(Zone::kWaiter, {Who::Kyo, Who::Jamie}), HoldWaiter);
         case CheckGramophonePlaying: return Check(GramophonePlays());
-        case EnterTommyUpstairInit: return Do([] { if (GramophonePlays()) Audio::Play("BGM_PhonoPlayFilter"); });
+        // On the music's own channel, so that the thinner tune replaces the clear one instead of playing beside it.
+        case EnterTommyUpstairInit: return Do([] { if (GramophonePlays()) Audio::PlayMusic("BGM_PhonoPlayFilter"); });
         case InteractZackChef: return Check(Touches(Zone::kCookAndZack, {Who::Kyo, Who::Jamie}));
         case KYOFalling: return Check(Holds(Zone::kKyoFalls, Who::Kyo));
         case EnterYard: return When(FiresAt(Zone::kYardEntry), [] { StoreCheckpoint(Checkpoint::kYard); });

@@ -16,8 +16,6 @@ namespace Finale {
 namespace {
 
 constexpr const char* kHelpedDown = "Scene/Puzzles/Puzzle-1/Animations/AniDDhelped";
-constexpr const char* kFirstLadder = "Scene/Puzzles/Puzzle-4/Interactions/Ladder0";
-constexpr const char* kSecondLadder = "Scene/Puzzles/Puzzle-4/Points/Ladder1";
 constexpr Vec3 kStorageRoomPost{165, 1.1f, -0.15f};
 constexpr Vec3 kKyoScale{1, 1, -1};
 
@@ -29,23 +27,18 @@ void MoveHeroesUnder(Ref<Object> parent) {
 
 }  // namespace
 
-bool IsAtALadder() {
-    return HoldsAny(Zone::kFirstLadderFoot, {Who::Kyo}) || HoldsAny(Zone::kFirstLadderTop, {Who::Kyo}) ||
-           HoldsAny(Zone::kSecondLadderFoot, {Who::Kyo}) || HoldsAny(Zone::kSecondLadderTop, {Who::Kyo});
-}
-
-bool ChooseLadder(bool up) {
-    KYO_Character10& kyo = Kyo();
-    bool found = false;
-    if (Holds(up ? Zone::kFirstLadderFoot : Zone::kFirstLadderTop, Who::Kyo)) {
-        kyo.curInteractive = Find(kFirstLadder);
-        found = true;
-    }
-    if (Holds(up ? Zone::kSecondLadderFoot : Zone::kSecondLadderTop, Who::Kyo)) {
-        kyo.curInteractive = Find(kSecondLadder);
-        found = true;
-    }
-    return found;
+const KyoLadders& Ladders() {
+    using enum ClimbLadder::End;
+    // The ladder node knows the two by name; their points lie under different parents.
+    static const KyoLadders kLadders{
+        .ends = {{Zone::kFirstLadderFoot, "Interactions/Ladder0", Bottom},
+                 {Zone::kFirstLadderTop, "Interactions/Ladder0", Top},
+                 {Zone::kSecondLadderFoot, "Points/Ladder1", Bottom},
+                 {Zone::kSecondLadderTop, "Points/Ladder1", Top}},
+        .points = "Scene/Puzzles/Puzzle-4/",
+        .lastWins = true,
+    };
+    return kLadders;
 }
 
 void StartInWarehouse() {

@@ -36,10 +36,10 @@ Status Scene09Condition::Tick() {
         using enum Condition;
 
         // Ladders, which this chapter's scene does without
-        case ClimbLadder: return Check(Ladders().WantsToClimb(kyo));
+        case ClimbLadder: return Check(OutdoorLadders().WantsToClimb(kyo));
         case OnTheLadder: return Check(kyo.climbLadder);
-        case OnTheUpField: return Check(Ladders().ChooseFoot(*KYO_Character09::Get()));
-        case OnTheDownField: return Check(Ladders().ChooseTop(*KYO_Character09::Get()));
+        case OnTheUpField: return Check(OutdoorLadders().ChooseFoot(*KYO_Character09::Get()));
+        case OnTheDownField: return Check(OutdoorLadders().ChooseTop(*KYO_Character09::Get()));
 
         // What Kyo carries; DD carries only Kyo, and Jamie, by his own animations
         case KYOPickUp: return Check(ReachForItem());

@@ -2,13 +2,10 @@
 /// The longer tests and the steps of `Scene09Condition`, in a source file for each place.
 
 class Hero;
-struct KyoLadders;
 
 namespace Snow {
 
-// storm_steps.cpp: the ladders that the chapter has none of, the sleigh and the snowstorm
-
-const KyoLadders& Ladders();
+// storm_steps.cpp: the sleigh and the snowstorm
 
 /// The item, if any, that the player reaches for with Kyo. The cup counts only while it lies free.
 bool ReachForItem();

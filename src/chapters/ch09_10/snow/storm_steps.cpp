@@ -8,7 +8,6 @@
 #include "chapters/ch09_10/snow/snow_steps.h"
 #include "chapters/common/carrying.h"
 #include "chapters/common/conditions.h"
-#include "chapters/common/kyo_ladders.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/follow_object.h"
@@ -49,23 +48,6 @@ Object& JamieObject() {
 }
 
 }  // namespace
-
-const KyoLadders& Ladders() {
-    using enum ClimbLadder::End;
-    // Standing at two ends at once, he takes the last ladder listed. The top of the third is not a place to begin.
-    static const KyoLadders kLadders{
-        .ends = {{11, "Section-1/Points/Ladder0", Bottom},
-                 {12, "Section-1/Points/Ladder0", Top},
-                 {13, "Section-1/Points/Ladder1", Bottom},
-                 {14, "Section-1/Points/Ladder1", Top},
-                 {15, "Section-7/Points/Ladder2", Bottom},
-                 {16, "Section-7/Points/Ladder2", Top}},
-        .points = "StaticObject/",
-        .lastWins = true,
-        .climbFrom = {11, 12, 13, 14, 15},
-    };
-    return kLadders;
-}
 
 bool ReachForItem() {
     std::vector<ItemReach> items{Zone::kFirstItem, Zone::kCup, Zone::kTextile, 9105, Zone::kLastItem};

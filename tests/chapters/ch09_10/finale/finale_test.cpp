@@ -600,3 +600,41 @@ TEST_F(Finale, AScriptWalksKyoOnHisWheelsWhenHesSplitAndBentOverUnderDDsPartWhic
     EXPECT_EQ(kyo->ani->State().Current(0), "KYO_walk1_body4");
     EXPECT_GT(Find("DDPart")->LocalScale().y, 0) << "upright in his hand";
 }
+
+TEST_F(Finale, KyoAtTheFootOrTopOfALadderTakesItAndAtTwoFeetTheSecond) {
+    // The feet of both ladders in one place, and each top apart.
+    world.Build(R"(
+- name: Scene
+  children:
+    - name: Puzzles
+      children: [{name: Puzzle-4, children: [{name: Interactions, children: [{name: Ladder0}]}, {name: Points, children: [{name: Ladder1}]}]}]
+    - {use: trigger, id: 10307, at: [40, 0], width: 2}
+    - {use: trigger, id: 10405, at: [40, 0], width: 2}
+    - {use: trigger, id: 10308, at: [46, 0], width: 2}
+    - {use: trigger, id: 10406, at: [52, 0], width: 2}
+)");
+    struct Case {
+        float x, y;
+        const char* condition;
+        const char* ladder;
+    };
+    for (const Case& each : {
+             Case{40, 1, "OnTheUpField", "Points/Ladder1"},
+             Case{46, -1, "OnTheDownField", "Interactions/Ladder0"},
+             Case{52, -1, "OnTheDownField", "Points/Ladder1"},
+             Case{46, 1, "OnTheUpField", nullptr},
+             Case{40, -1, "OnTheDownField", nullptr},
+             Case{40, 0, "OnTheUpField", nullptr},
+         }) {
+        kyo->Owner().SetPosition({each.x, 0.1f, -0.1f});
+        world.Run(3);
+        kyo->curInteractive = nullptr;
+        Joypad().y = each.y;
+        EXPECT_EQ(Asks("Scene10Condition", "ClimbLadder"), each.y != 0) << each.x << " " << each.y;
+        EXPECT_EQ(Asks("Scene10Condition", each.condition), each.ladder != nullptr) << each.x << " " << each.condition;
+        if (each.ladder) {
+            EXPECT_EQ(kyo->curInteractive, Find(fmt::format("Scene/Puzzles/Puzzle-4/{}", each.ladder))) << each.x;
+        }
+    }
+    Joypad().y = 0;
+}

@@ -3,6 +3,8 @@
 /// An "obstacle" is the reason why something cannot be done now, or empty if it can.
 
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/content/data.h"
@@ -15,11 +17,24 @@ class UI_Interactive;
 std::vector<Object*> AllObjects();
 std::vector<Object*> ObjectsWithin(Object& root);
 
+/// Whether a component's kind is a `T`, found once for each kind. A route looks through every component of the scene
+/// on every frame that it waits, and asking each one afresh took a good part of a route's time.
+template <class T>
+bool IsKindOf(const Component& component) {
+    // By the address of its type's record, which is quick to look up. A kind with two records is merely found twice.
+    static std::unordered_map<const std::type_info*, bool> known;
+    const auto [kind, isNew] = known.try_emplace(&typeid(component));
+    if (isNew) kind->second = dynamic_cast<const T*>(&component) != nullptr;
+    return kind->second;
+}
+
 template <class T>
 std::vector<T*> AllOf() {
     std::vector<T*> all;
     for (const Object* object : AllObjects()) {
-        for (const Ref<T>& component : object->GetAll<T>()) all.push_back(component.Get());
+        for (const std::unique_ptr<Component>& component : object->Components()) {
+            if (!component->IsDestroyed() && IsKindOf<T>(*component)) all.push_back(static_cast<T*>(component.get()));
+        }
     }
     return all;
 }

@@ -29,8 +29,9 @@ Object& ObjectOf(int skeleton) {
     return SceneController::Get().GetSkeletonAnimationByID(skeleton)->Owner();
 }
 
-/// In the crook of his arm, where he hugs things.
-Grip InArms(std::optional<Vec3> offset = {}, std::optional<Vec3> initRotation = {}, float z = 0.056f) {
+/// In the crook of his arm, where he hugs things: in front of his chest, which his slots draw deeper than 0.056, so
+/// that a player sees what he holds.
+Grip InArms(std::optional<Vec3> offset = {}, std::optional<Vec3> initRotation = {}, float z = 0.03f) {
     return {.bone = "bearbone", .offset = offset, .initRotation = initRotation, .localZ = z};
 }
 
@@ -44,8 +45,8 @@ const char* PassBy(int skeleton, float ddX, const char* fromTheRight, const char
 const CarriedItems& DD_AnimationStateListener03::Items() {
     static const CarriedItems kItems{
         LooseItem(Zone::kLabItem, InArms()),
-        LooseItem(Zone::kPhotoFrame, InArms(Vec3(0), {}, 0.03f)),
-        LooseItem(Zone::kChamberlainHead, InArms(Vec3(0), {}, 0.03f)),
+        LooseItem(Zone::kPhotoFrame, InArms(Vec3(0))),
+        LooseItem(Zone::kChamberlainHead, InArms(Vec3(0))),
         LooseItem(Zone::kJamieHead, InArms()),
         LooseItem(Zone::kJamieWing, InArms()),
         LooseItem(Zone::kJamieTail, InArms()),

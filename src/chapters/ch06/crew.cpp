@@ -48,6 +48,7 @@ ShipCaptainListener::ShipCaptainListener() {
 void ShipCaptainListener::OnCreate() {
     ReactingListener::OnCreate();
     m_Renderer = Owner().Get<Drawable>();
+    m_Block = m_Renderer ? &m_Renderer->material : nullptr;
 }
 
 void ShipCaptainListener::OnEnable() {
@@ -71,8 +72,9 @@ void ShipCaptainListener::Step() {
     m_Time += Time::Delta();
     if (m_AppearFlag == 0) return;
     const float threshold = m_AppearFlag == 1 ? curve.Evaluate(m_Time) : curve.Evaluate(curve.Duration() - m_Time);
-    m_Renderer->material.SetFloat(kThreshold, threshold);
-    if (threshold <= 0) {
+    if (!m_Renderer) return;
+    m_Block->SetFloat(kThreshold, threshold);
+    if (m_Block->GetFloat(kThreshold) <= 0) {
         Owner().SetActive(false);
         Audio::Stop(kHologramHum);
     }

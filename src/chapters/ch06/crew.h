@@ -7,6 +7,7 @@
 
 class Character;
 class Drawable;
+class Material;
 
 /// The captain, who dissolves in each time he is switched on and out when the player stops.
 class ShipCaptainListener : public ReactingListener {
@@ -26,6 +27,8 @@ private:
     void Step() override;
 
     Ref<Drawable> m_Renderer;
+    /// The hologram's own drawing values, shared with no other drawable: how much of him shows.
+    Material* m_Block = nullptr;
     float m_Time = 0;
     /// 1 coming or shown, −1 going, 0 before he first comes.
     int m_AppearFlag = 0;

@@ -233,6 +233,7 @@ void DD_AnimationStateListener06::TakeCactus() {
     const Ref<Object> item = ItemOfTrigger(dd.pickUpItemTriggerID);
     if (dd.holdTinyObject || !item) return;
     const bool cactus = dd.pickUpItemTriggerID == kCactus;
+    if (!cactus) TakeOutOfBox(dd, *item);
     dd.PickUp(*item, InDDsHand(-0.01f, cactus ? kCactusInHand : Vec3(0)));
     CloseAsTaken(dd.pickUpItemTriggerID);
     Audio::Play("KYO_pickup", Position());

@@ -4,6 +4,7 @@
 
 #include "chapters/ch06/kyo06.h"
 #include "chapters/common/carried_items.h"
+#include "interaction/interactive_field_test.h"
 #include "interaction/skeleton_animation.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/skeleton/bone_follower.h"
@@ -24,6 +25,7 @@ void NapkinBoxListener::PullNapkin() {
     const Ref<Object> napkin = NextInBox(nullptr);
     if (!napkin) return;
     ++index;
+    LetOut(*napkin);
     if (const Ref<NapkinListener> listener = napkin->Get<NapkinListener>()) listener->DragByKYO();
     ShowNext(napkin.Get());
 }
@@ -31,6 +33,7 @@ void NapkinBoxListener::PullNapkin() {
 void NapkinBoxListener::TakenFromBox(const Object& napkin) {
     if (!Holds(napkin)) return;
     ++index;
+    LetOut(napkin);
     ShowNext(&napkin);
 }
 
@@ -47,6 +50,13 @@ Ref<Object> NapkinBoxListener::NextInBox(const Object* after) const {
         if (napkin && napkin.Get() != after && Holds(*napkin)) return napkin;
     }
     return nullptr;
+}
+
+// In the box a napkin is only DD's to take, with his fingers: Kyo pulls it by the box. Once out, either may pick it up.
+void NapkinBoxListener::LetOut(const Object& napkin) {
+    if (const Ref<InteractiveFieldTest> field = napkin.GetInChildren<InteractiveFieldTest>()) {
+        field->SetCharacterCanInteractive(true, true);
+    }
 }
 
 void NapkinBoxListener::ShowNext(const Object* after) {

@@ -31,6 +31,7 @@ public:
 private:
     /// The first napkin still in the box after `after`, if any.
     Ref<Object> NextInBox(const Object* after) const;
+    void LetOut(const Object& napkin);
     void ShowNext(const Object* after);
     Routine DisPlayNextNepkin(Ref<Object> napkin);
 };

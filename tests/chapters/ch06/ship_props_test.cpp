@@ -1,3 +1,4 @@
+#include "chapters/ch06/crew.h"
 #include "chapters/ch06/dd06.h"
 #include "chapters/ch06/dd_listener06.h"
 #include "chapters/ch06/kyo06.h"
@@ -5,9 +6,11 @@
 #include "chapters/ch06/napkin_box.h"
 #include "chapters/ch06/pipes.h"
 #include "chapters/stage.h"
+#include "interaction/interactive_field_test.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/capsule_mover.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/drawable.h"
 
 namespace {
 
@@ -19,11 +22,12 @@ protected:
 napkin:
   bones: {root: {}, bone: {parent: root}}
   animations: {KYO_get: {}, KYO_grab: {}, KYO_stay: {}, KYO_walk: {}, KYO_throw1: {}, KYO_throw2: {}, KYO_throw3: {}}
+dd06: {extends: dd, animations: {DD_getthenapkin: {length: 1}}}
 )");
         world.Define("sounds", "DDPickUpStealBridge: {file: hum_loop, clip: DDPickUpStealBridge}");
         SetUpStage(R"(
 - {use: kyo, at: [0, 0, -0.1], class: KYO_Character06, listener: KyoListener}
-- {use: dd, at: [-4, 0], class: DD_Character06, listener: DD_AnimationStateListener06, together: false}
+- {use: dd, at: [-4, 0], class: DD_Character06, listener: DD_AnimationStateListener06, rig: dd06, together: false}
 - name: Scene
   children:
     - {name: DynamicObjects, children: [{name: Items}]}
@@ -76,27 +80,32 @@ TEST_F(ShipProps, ALetGoPipeEndGlidesBackAtRestInItsBodyButAFittedOrCarriedOneSt
     EXPECT_EQ(end.LocalPosition(), rest + Vec3(5, 0, 0));
 }
 
-/// A box of three napkins; the first shows.
-constexpr const char* kNapkins = R"(
-- name: Napkinbox
-  NapkinBoxListener: {panel: ./Panel, napkins: [./Panel/Napkin1, ./Panel/Napkin2, ./Panel/Napkin3]}
-  children:
-    - name: Panel
-      children:
-        - {name: Napkin1, SkeletonAnimation: {globalID: 6407, rig: napkin}, NapkinListener: {}}
-        - {name: Napkin2, active: false, SkeletonAnimation: {globalID: 6408, rig: napkin}, NapkinListener: {}}
-        - {name: Napkin3, active: false, SkeletonAnimation: {globalID: 6409, rig: napkin}, NapkinListener: {}}
-)";
+/// A box of three napkins where the restaurant keeps it; the first shows. In the box only DD may take one.
+constexpr const char* kNapkinBox = R"([{name: Puzzle-4, children: [{name: Interactions, children: [
+  {name: Napkinbox, NapkinBoxListener: {panel: ./Panel, napkins: [./Panel/Napkin1, ./Panel/Napkin2, ./Panel/Napkin3]},
+   children: [{name: Panel, at: [-4, 0], children: [
+     {name: Napkin1, SkeletonAnimation: {globalID: 6407, rig: napkin}, NapkinListener: {}, RigidBody: {kinematic: true},
+      children: [{use: trigger, id: 6407}, {use: hotspot, field: 6407, who: [dd], kyoPoint: ~, item: true}]},
+     {name: Napkin2, active: false, SkeletonAnimation: {globalID: 6408, rig: napkin}, NapkinListener: {},
+      children: [{use: trigger, id: 6408}, {use: hotspot, field: 6408, who: [dd], kyoPoint: ~, item: true}]},
+     {name: Napkin3, active: false, SkeletonAnimation: {globalID: 6409, rig: napkin}, NapkinListener: {}}]}]}]}]}])";
 
 TEST_F(ShipProps, ANapkinDDTakesFromTheBoxCountsAsPulledAndKyoPullsTheNextStillThere) {
-    SetUpShip(kNapkins);
-    auto& box = world.Get<NapkinBoxListener>("Napkinbox");
+    SetUpShip("", kNapkinBox);
+    auto& box = world.Get<NapkinBoxListener>("Scene/Puzzles/Puzzle-4/Interactions/Napkinbox");
     Object& first = *Find("Napkin1");
     Object& second = *Find("Napkin2");
+    EXPECT_FALSE(first.GetInChildren<InteractiveFieldTest>()->KYOCanInteractive);
 
-    // DD lifts the first straight out of the box.
-    box.TakenFromBox(first);
-    first.SetParent(DD().tinyObject);
+    // DD pinches the first straight out of the box.
+    DD().pickUpItemTriggerID = 6407;
+    DD().dontChangeState = true;  // the test's DD has no arms to carry it in
+    AnimationState& dd = DD().ani->State();
+    dd.SetAnimation(0, "DD_getthenapkin", false);
+    DD().aniStateListener->HandleComplete(dd, 0, 1);
+    ASSERT_TRUE(DD().holdTinyObject);
+    EXPECT_FALSE(box.Holds(first));
+    EXPECT_TRUE(first.GetInChildren<InteractiveFieldTest>()->KYOCanInteractive);  // out of the box, Kyo may take it
     world.RunSeconds(1.1f);
     EXPECT_TRUE(second.IsActive());
     EXPECT_FALSE(box.CheckEmpty());
@@ -104,6 +113,7 @@ TEST_F(ShipProps, ANapkinDDTakesFromTheBoxCountsAsPulledAndKyoPullsTheNextStillT
     box.PullNapkin();
     EXPECT_EQ(world.Get<NapkinListener>("Napkin2").curState, "KYO_get");
     EXPECT_EQ(Kyo().pickUpItemTriggerID, 6408);
+    EXPECT_TRUE(second.GetInChildren<InteractiveFieldTest>()->KYOCanInteractive);
     world.RunSeconds(1.1f);
     EXPECT_TRUE(Find("Napkin3")->IsActive());
 }
@@ -152,3 +162,28 @@ TEST_F(ShipProps, TheMemoryBoxFloorIsThereForKyoComingDownAndStandingOnIt) {
 }
 
 }  // namespace
+
+TEST_F(ShipProps, TheCaptainFadesInByHisCurveAndOutBackAlongItUntilHeIsGone) {
+    world.Define("rigs", "captain: {bones: {root: {}}, animations: {stay: {}}}");
+    world.Define("sounds", "06Holographic: {file: hum_loop, clip: 06Holographic}");
+    SetUpShip(R"(
+- {name: Captain, SkeletonAnimation: {rig: captain, animation: stay, loop: true},
+   ShipCaptainListener: {curve: {0: 0, 0.05: 0.1, 1: 1}}}
+)");
+    Object& captain = *Find("Captain");
+    const auto threshold = [&] { return captain.Get<Drawable>()->material.GetFloat("_Threshold"); };
+    EXPECT_TRUE(Audio::IsPlaying("06Holographic"));
+    world.RunSeconds(0.5f);
+    EXPECT_GT(threshold(), 0.2f);
+    EXPECT_LT(threshold(), 0.8f);
+    world.RunSeconds(1);
+    EXPECT_FLOAT_EQ(threshold(), 1);
+
+    captain.Get<ShipCaptainListener>()->DisAppear();
+    world.RunSeconds(0.5f);
+    EXPECT_TRUE(captain.IsActive());
+    EXPECT_LT(threshold(), 0.8f);
+    EXPECT_FALSE(Audio::IsPlaying("06Holographic"));
+    world.RunSeconds(1);
+    EXPECT_FALSE(captain.IsActive());
+}

@@ -1,9 +1,13 @@
 #include "chapters/ch07_08/forest/scene07_condition.h"
 
+#include <cmath>
+
+#include "camera/camera_offset_yz_controller.h"
 #include "chapters/ch07_08/forest/dd07.h"
 #include "chapters/ch07_08/forest/ids07.h"
 #include "chapters/ch07_08/forest/kyo07.h"
 #include "chapters/ch07_08/forest/scene07_steps.h"
+#include "chapters/ch07_08/river/bridge_tile.h"
 #include "chapters/common/conditions.h"
 #include "chapters/common/kyo_ladders.h"
 #include "chapters/common/progress.h"
@@ -22,6 +26,19 @@ using DD07 = DD_Character07;
 
 constexpr int kNextChapter = 8;
 constexpr int kNextChapterScene = 10;
+/// How high the camera stands for Kyo on the cliff's top, once a switch has taken it there.
+constexpr float kCliffTopCameraY = 4.4f;
+
+/// Back at the foot of the cliff, Kyo is framed as DD is down there. A switch while he was up may have raised the
+/// camera, or be raising it still, and it would otherwise stay up with him out of sight below.
+void FrameKyoBelow(Kyo07& kyo, const DD07& dd) {
+    kyo.cameraTargetY = dd.cameraTargetY;
+    CameraOffsetYZController& camera = *CameraOffsetYZController::Get();
+    constexpr float kSeconds = 1;
+    const bool raised = camera.Position().y > (kCliffTopCameraY + dd.cameraTargetY) / 2;
+    if (raised || !camera.CompleteMove())
+        camera.ChangeY(true, false, dd.cameraTargetY, 0, (camera.Position().y - dd.cameraTargetY) / kSeconds);
+}
 
 /// E, meant for that prompt, with the hero in its zone. Neither his control nor the ground is asked about, and an
 /// E that comes from no prompt at all is meant for any.
@@ -66,6 +83,22 @@ bool SeedIsHigh(const DD07& dd) {
     return dd.CheckHeightDiffMoreThan(*ItemOfTrigger(Item::kSeed), kReach);
 }
 
+/// Whether a hero's feet are on a floating tile: on its top, within its length.
+bool StandsOnTile(const Object& hero, const Object& tile) {
+    constexpr float kHalfLength = 1.63f, kFeetLeeway = 0.5f;
+    const Vec3 feet = hero.Position(), top = tile.Position();
+    return std::abs(feet.x - top.x) < kHalfLength && std::abs(feet.y - top.y) < kFeetLeeway;
+}
+
+/// Whether a tile may be lifted: nobody stands on it. Its prompt is hidden then, but a tap on the left pad presses
+/// whatever is at hand, and DD would lift the tile from under his own feet and fall into the river with it.
+bool TileIsFree(int tile, const DD07& dd, const Kyo07& kyo) {
+    const Ref<Object> item = ItemOfTrigger(tile);
+    const Ref<BridgeTile> bridge = item ? item->Get<BridgeTile>() : nullptr;
+    if (!bridge) return false;
+    return !bridge->IsOnWater() || (!StandsOnTile(dd.Owner(), *item) && !StandsOnTile(kyo.Owner(), *item));
+}
+
 }  // namespace
 
 Status Scene07Condition::Tick() {
@@ -95,7 +128,9 @@ Status Scene07Condition::Tick() {
         case KYOThrowAway: return Check(T && IsReady(kyo) && HoldsItem(kyo, Item::kPipe));
         case DDPickUp2: return Check(E && IsReady(dd) && !dd->holdTinyObject && Holds(Item::kSeed, Who::DD) && !SeedIsHigh(*dd) && ReachesFor(dd, {Item::kSeed}, Who::DD));
         case DDPickUp4: return Check(E && IsReady(dd) && !dd->holdTinyObject && Holds(Item::kSeed, Who::DD) && SeedIsHigh(*dd) && ReachesFor(dd, {Item::kSeed}, Who::DD));
-        case DDPickUp3: return Check(E && IsReady(dd) && !dd->holdTinyObject && ReachesFor(dd, {Item::kTile1, Item::kTile2}, Who::DD));
+        case DDPickUp3: return Check(E && IsReady(dd) && !dd->holdTinyObject &&
+                                     ((TileIsFree(Item::kTile1, *dd, *kyo) && ReachesFor(dd, {Item::kTile1}, Who::DD)) ||
+                                      (TileIsFree(Item::kTile2, *dd, *kyo) && ReachesFor(dd, {Item::kTile2}, Who::DD))));
         // A tile is put down here only if it cannot be thrown into the river.
         case DDPutDown2: return Check(T && IsReady(dd) && dd->holdTinyObject &&
                                       (dd->pickUpItemTriggerID == Item::kTile1 || dd->pickUpItemTriggerID == Item::kTile2 ? !dd->CheckBuildBridge() : dd->pickUpItemTriggerID == Item::kSeed));
@@ -123,10 +158,10 @@ Status Scene07Condition::Tick() {
             // Carrying, he is not let up; the tree turns him back.
             if (kyo->holdTinyObject) return;
             kyo->ifChangeCameraY = true;
-            kyo->cameraTargetY = 4.4f;
+            kyo->cameraTargetY = kCliffTopCameraY;
             dd->ifChangeCameraY = true;
         });
-        case DownSlope: return Check(Uses(Zone::kCliffDown, Zone::kCliffDown, Who::Kyo));
+        case DownSlope: return When(Uses(Zone::kCliffDown, Zone::kCliffDown, Who::Kyo), [&] { FrameKyoBelow(*kyo, *dd); });
         case PutDownTubeOnCliffEdge: return Check(T && IsReady(kyo) && HoldsItem(kyo, Item::kFaucetTube) && kyo->CheckOnCliffEdge());
         case PutDownTubeOnConsole: return Check(IsReady(kyo) && HoldsItem(kyo, Item::kFaucetTube) && kyo->CheckOnConsole());
 

@@ -16,6 +16,8 @@ namespace Finale {
 namespace {
 
 constexpr const char* kHelpedDown = "Scene/Puzzles/Puzzle-1/Animations/AniDDhelped";
+constexpr const char* kFirstLadder = "Scene/Puzzles/Puzzle-4/Interactions/Ladder0";
+constexpr const char* kSecondLadder = "Scene/Puzzles/Puzzle-4/Points/Ladder1";
 constexpr Vec3 kStorageRoomPost{165, 1.1f, -0.15f};
 constexpr Vec3 kKyoScale{1, 1, -1};
 
@@ -31,11 +33,10 @@ const KyoLadders& Ladders() {
     using enum ClimbLadder::End;
     // The ladder node knows the two by name; their points lie under different parents.
     static const KyoLadders kLadders{
-        .ends = {{Zone::kFirstLadderFoot, "Interactions/Ladder0", Bottom},
-                 {Zone::kFirstLadderTop, "Interactions/Ladder0", Top},
-                 {Zone::kSecondLadderFoot, "Points/Ladder1", Bottom},
-                 {Zone::kSecondLadderTop, "Points/Ladder1", Top}},
-        .points = "Scene/Puzzles/Puzzle-4/",
+        .ends = {{Zone::kFirstLadderFoot, kFirstLadder, Bottom},
+                 {Zone::kFirstLadderTop, kFirstLadder, Top},
+                 {Zone::kSecondLadderFoot, kSecondLadder, Bottom},
+                 {Zone::kSecondLadderTop, kSecondLadder, Top}},
         .lastWins = true,
     };
     return kLadders;

@@ -23,6 +23,9 @@ constexpr int kJamieTip = 40074;
 constexpr int kKyoTip = 40075;
 constexpr int kRockfallEffect = 40010;
 constexpr float kSecondsBetweenRockfalls = 10;
+// The rocks come loose from the cave's roof just above what the player is looking at, so that they fall through the
+// picture onto the heroes' plane, wherever in the cave the heroes are when it shakes.
+constexpr float kRockfallAboveView = 4.2f;
 
 }  // namespace
 
@@ -147,7 +150,8 @@ void Lift0402_AnimationStateListener::Step() {
     m_CurTime += Time::Delta();
     if (m_CurTime <= kSecondsBetweenRockfalls) return;
     CameraController::Get()->StartShake(1, 1);
-    EffectMgr::Get()->AddEffect(kRockfallEffect, Vec3(0));
+    const Vec3 view = CameraController::Get()->Owner().Position();
+    EffectMgr::Get()->AddEffect(kRockfallEffect, Vec3(view.x, view.y + kRockfallAboveView, 0));
     Audio::Play("cave_rock_debris", Position());
     m_CurTime = 0;
 }

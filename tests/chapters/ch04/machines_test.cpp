@@ -76,10 +76,18 @@ TEST_F(MarshMachines, OnTheFirstLiftJamieAndThenKyoTellDDToJumpButOnlyWhileKyoIs
 }
 
 TEST_F(MarshMachines, FallingRocksShakeTheCaveAtOnceAndThenEveryTenSeconds) {
+    world.Define("effects", "40010: falling_debris");
+    // Far from the world's origin, as the lower yard's cave is: the rocks still fall where the player is looking.
+    CameraController::Get()->Owner().SetPosition({41.5f, -54.2f, -13});
     auto& lift = Actor<Lift0402_AnimationStateListener>(Cast::kLowerLift);
     lift.startShake = true;
     world.Run(2);
     EXPECT_TRUE(CameraController::Get()->CheckShaking());
+    const Ref<Object> rocks = Find("falling_debris(Clone)");
+    ASSERT_TRUE(rocks);
+    EXPECT_NEAR(rocks->Position().x, 41.5f, 1.5f);
+    EXPECT_GT(rocks->Position().y, -54.2f);
+    EXPECT_FLOAT_EQ(rocks->Position().z, 0);
     world.RunSeconds(9);
     EXPECT_FALSE(CameraController::Get()->CheckShaking());
     world.RunSeconds(1.2f);

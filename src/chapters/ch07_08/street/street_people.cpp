@@ -18,14 +18,6 @@ constexpr int kIceCreamHidden = 82021;
 
 }  // namespace
 
-std::string CityBystander::RandomIdleState() const {
-    return DrawIdle(idleState, idleWeight);
-}
-
-Reaction CityBystander::Idle() {
-    return [this] { ChangeToState(RandomIdleState(), Track(), true); };
-}
-
 Reaction CityBystander::SoundInSection(const char* sound, int section) {
     return [=, this] {
         if (SceneController::Get().soundSection == section) Audio::Play(sound, Position());

@@ -5,21 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "chapters/ch07_08/city/props.h"
 #include "chapters/common/reacting_listener.h"
 #include "platform/scene/curve.h"
 
-/// Someone in the city who idles at random, by the running sums of the weights of the idles.
-class CityBystander : public ReactingListener {
-public:
-    std::vector<std::string> idleState;
-    std::vector<int> idleWeight;
-    SETTINGS(ReactingListener, idleState, idleWeight)
-
-    std::string RandomIdleState() const;
-
+/// Someone in the city's streets who idles by weighted chance, and whose voice is heard only in their own part of it.
+class CityBystander : public WeightedIdler {
 protected:
-    /// A weighted idle, looping, on the track that the reaction is about.
-    Reaction Idle();
     /// The sound, only while the story's sound section is this one.
     Reaction SoundInSection(const char* sound, int section);
 };

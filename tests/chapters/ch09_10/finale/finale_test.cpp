@@ -642,7 +642,8 @@ TEST_F(Finale, KyoAtTheFootOrTopOfALadderTakesItAndAtTwoFeetTheSecond) {
 }
 
 TEST_F(Finale, LandingInTheRuinsLetsDDsPartAndTheHelmetGoAndTheSlopesFootStandsKyoAndDDUp) {
-    world.Define("rigs", "part: {animations: {stay: {}}}\nbird: {animations: {stay: {}}}\nold_dd: {animations: {stay: {}}}");
+    world.Define("rigs",
+                 "part: {animations: {stay: {}}}\nbird: {animations: {stay: {}}}\nold_dd: {animations: {stay: {}}}");
     world.Build(R"(
 - {name: Fall, AniFallToRuins: {}, ClipPlayer: {}}
 - {name: Items}

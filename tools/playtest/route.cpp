@@ -75,7 +75,9 @@ bool PlayRoute(const std::string& file, GameOptions options, const RouteOptions&
     const std::string scene = FirstScene(route["start"]);
     if (how.inWindow) Screen::Resize(Window::kUsualSize);
     if (route["screen"]) Screen::Resize(ReadOr<Vec2>(route["screen"]));
-    for (const auto& [key, value] : route["prefs"].Entries()) Use<Prefs>().SetInt(key.Text(), value.Int());
+    for (const auto& [key, value] : route["prefs"].Entries()) {
+        if (!how.storedPrefs) Use<Prefs>().SetInt(key.Text(), value.Int());
+    }
     if (how.onlyRead) return true;
 
     if (how.inWindow) session.OpenWindow();

@@ -84,6 +84,7 @@ bool PlayRoute(const std::string& file, GameOptions options, const RouteOptions&
 
     Player player(session);
     player.shotsDir = how.shotsDir;
+    player.firstScene = scene;
     const bool played = session.Play(scene, out, [&] {
         if (!how.monkeyAt) return steps(player);
         const auto itIsTime = [&] { return session.Frames() >= *how.monkeyAt; };

@@ -24,12 +24,11 @@ const KyoLadders& Ladders() {
     using enum ClimbLadder::End;
     // Of the ends that hold Kyo the last listed names his ladder. The third has no top to begin at.
     static const KyoLadders kLadders{
-        .ends = {{Ladder::kFoot0, "Puzzle-2/Points/Ladder0", Bottom},
-                 {Ladder::kTop0, "Puzzle-2/Points/Ladder0", Top},
-                 {Ladder::kFoot1, "Puzzle-2/Points/Ladder1", Bottom},
-                 {Ladder::kTop1, "Puzzle-2/Points/Ladder1", Top},
-                 {Ladder::kFoot2, "Puzzle-5/Points/Ladder2", Bottom}},
-        .points = "Scene/Puzzles/",
+        .ends = {{Ladder::kFoot0, "Scene/Puzzles/Puzzle-2/Points/Ladder0", Bottom},
+                 {Ladder::kTop0, "Scene/Puzzles/Puzzle-2/Points/Ladder0", Top},
+                 {Ladder::kFoot1, "Scene/Puzzles/Puzzle-2/Points/Ladder1", Bottom},
+                 {Ladder::kTop1, "Scene/Puzzles/Puzzle-2/Points/Ladder1", Top},
+                 {Ladder::kFoot2, "Scene/Puzzles/Puzzle-5/Points/Ladder2", Bottom}},
         .lastWins = true,
     };
     return kLadders;

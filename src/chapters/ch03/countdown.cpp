@@ -17,6 +17,7 @@
 #include "core/scene_controller.h"
 #include "core/scene_splash.h"
 #include "heroes/follow_object.h"
+#include "heroes/input_controller.h"
 #include "interaction/body.h"
 #include "interaction/interactive_field_test.h"
 #include "interaction/scene_trigger.h"
@@ -176,6 +177,9 @@ void TimerController::ReStart() {
     // Off any ladder and back in the main lab, or he could not walk, and DD would not follow him.
     KYO_Character03& kyo = *KYO_Character03::Get();
     kyo.ClimbLadder(false);
+    // A ladder's prompt holds up or down until the climb is over; cut short, it would send him up the next ladder
+    // he passes.
+    InputController::Get()->y = 0;
     kyo.labNum = Room::kMainLab;
     PutBack(kyo, {114, 11.321f, -1.25f});
     kyo.needChangeCameraY = true;

@@ -38,18 +38,20 @@ void KYO_Character03::AddLedges() {
     m_Lab04P3 = Find("Scene_03/Obstacles/lab04/p3");
     AddLedge(Zone::kStoreShelf, m_Lab04P3);
 
-    const std::vector<Object*>& plates = Find("Scene_03/Obstacles/lab03/Plate")->Children();
+    for (Object* plate : Find("Scene_03/Obstacles/lab03/Plate")->Children()) m_Lab03Plate.push_back(plate);
     const int gates[] = {Zone::kFirstBedroomPlate,     Zone::kFirstBedroomPlate + 1, Zone::kFirstBedroomPlate + 2,
                          Zone::kFirstBedroomPlate + 3, Zone::kFirstBedroomPlate + 4, Zone::kBedroomPlate5,
                          Zone::kBedroomPlate6};
-    for (int plate = 0; plate < int(std::size(gates)); ++plate) AddLedge(gates[plate], At(plates, plate));
+    for (int plate = 0; plate < int(std::size(gates)); ++plate) AddLedge(gates[plate], At(m_Lab03Plate, plate));
 
-    // A hop beside DD is for his head, unless DD stands on the ledge's own line.
-    AddLedge(Zone::kFarmLedge, Find("Scene_03/Obstacles/farm/housePlatform1"), [] {
+    // A hop beside DD is for his head, unless DD stands on the porch's own line.
+    m_FarmPlatform = Find("Scene_03/Obstacles/farm/housePlatform1");
+    AddLedge(Zone::kFarmLedge, m_FarmPlatform, [] {
         const Ref<SceneTrigger> besideDD = SceneController::Get().GetTriggerByID(kEachOtherTrigger);
         return !IsIn(kEachOtherTrigger) || besideDD->Position().z == Depth::kDDLedge;
     });
-    AddLedge(Zone::kVillaLedge, Find("Scene_03/Obstacles/villa/villaPlatform"));
+    m_VillaPlatform = Find("Scene_03/Obstacles/villa/villaPlatform");
+    AddLedge(Zone::kVillaLedge, m_VillaPlatform);
 }
 
 void KYO_Character03::WhilePassive() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "chapters/common/kyo_character.h"
 
 class MovingPlateController;
@@ -30,7 +32,12 @@ private:
 
     void AddLedges();
 
+    // The ledges he lands on from above and passes from below: the store house's shelf, the bedroom's seven
+    // plates in their order, the villa's porch and the toy chest inside.
     Ref<Object> m_Lab04P3;
+    std::vector<Ref<Object>> m_Lab03Plate;
+    Ref<Object> m_FarmPlatform;
+    Ref<Object> m_VillaPlatform;
     Ref<SceneTrigger> trigger21;
     Ref<MovingPlateController> plate;
 };

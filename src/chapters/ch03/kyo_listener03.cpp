@@ -372,7 +372,9 @@ void KYO_AnimationStateListener03::SitOnTurtle() {
     seat.boneName = "kyoddonturtle";
     seat.followZPosition = false;
     seat.followFlip = true;
+    // The hat goes on with him: he wears his own from here.
     SceneController::Get().GetSkeletonAnimationByID(kHat)->Owner().SetActive(false);
+    Sibling<Skeleton>()->SetAttachment("woolly_hat", "woolly_hat");
 }
 
 void KYO_AnimationStateListener03::DropJamiesParts() {

@@ -3,6 +3,7 @@
 #include "chapters/ch03/elevator.h"
 #include "chapters/ch03/kyo03.h"
 #include "chapters/stage.h"
+#include "heroes/input_controller.h"
 #include "platform/physics/shape.h"
 #include "platform/trees/behaviour_tree.h"
 
@@ -93,6 +94,7 @@ TEST_F(Escape, TheCountdownShowsMinutesAndSecondsBeforeEachFramesTick) {
 TEST_F(Escape, ARetryAfterTimingOutMidRideLetsTheHeroesIntoTheLiftAndKyoOffHisLadder) {
     Lift().PlayAnimation(1);
     Kyo().ClimbLadder(true);
+    InputController::Get()->y = 1;  // as the ladder's prompt holds it
     Kyo().labNum = 4;
     Kyo().holdTinyObject = true;
     Countdown().Init(0.05f);
@@ -105,6 +107,7 @@ TEST_F(Escape, ARetryAfterTimingOutMidRideLetsTheHeroesIntoTheLiftAndKyoOffHisLa
     EXPECT_FALSE(Lift().door->IsEnabled());
     EXPECT_EQ(Lift().curFloor, ElevatorController::kLower);
     EXPECT_FALSE(Kyo().climbLadder);
+    EXPECT_EQ(InputController::Get()->y, 0);
     EXPECT_EQ(Kyo().labNum, 2);
     EXPECT_FALSE(Kyo().holdTinyObject);
     EXPECT_EQ(Kyo().Position().x, 114);

@@ -47,6 +47,18 @@ Object& DrawBezierTube::GetChild(float t, int i) {
     return piece;
 }
 
+void DrawBezierTube::Step() {
+    // The tube is drawn again only when something that shapes it has moved; and after a drawing that made pieces,
+    // since a new piece settles under its holder only when it is laid again.
+    const auto pose = [](const Ref<Object>& object) { return object ? object->WorldPose() : Pose(); };
+    const Drawn now{pose(m_startPoint), pose(m_endPoint), pose(firstControlPoint), pose(secondControlPoint),
+                    pose(content)};
+    if (m_Drawn == now) return;
+    const bool madeAll = std::ssize(content->Children()) >= kPieces;
+    CreateBezier();
+    m_Drawn = madeAll ? std::optional(now) : std::nullopt;
+}
+
 void DrawBezierTube::CreateBezier() {
     for (int i = 0; i < kPieces; ++i) {
         const float t = 0.05f * float(i);

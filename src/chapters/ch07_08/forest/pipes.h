@@ -2,13 +2,16 @@
 /// The pipe machine by the tree: it pumps water, or sunlight, into the tree through whichever of its two links Kyo
 /// has plugged the pipe into. Its tubes bend between their ends.
 
+#include <array>
+#include <optional>
+
 #include "chapters/common/reacting_listener.h"
 #include "platform/content/template.h"
 
 class ClipPlayer;
 
-/// A flexible tube, drawn as twenty pieces laid along a curve between its two ends, and laid again each frame so
-/// that it follows an end that moves.
+/// A flexible tube, drawn as twenty pieces laid along a curve between its two ends, and laid again whenever an end
+/// moves, so that it follows.
 class DrawBezierTube : public Component {
 public:
     Ref<Object> m_startPoint;
@@ -30,8 +33,13 @@ public:
     Vec3 GetSecondControlPoint() const;
 
 private:
+    /// Where all that shapes the tube was when it was last drawn: its ends, its control points, its pieces' holder.
+    using Drawn = std::array<Pose, 5>;
+
     void OnStart() override { CreateBezier(); }
-    void Step() override { CreateBezier(); }
+    void Step() override;
+
+    std::optional<Drawn> m_Drawn;
 };
 
 class PipeMachineAnimationStateListener : public ReactingListener {

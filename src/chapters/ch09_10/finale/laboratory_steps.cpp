@@ -10,6 +10,7 @@
 #include "chapters/common/progress.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
+#include "interaction/interactive_field_test.h"
 #include "interface/ui_change_character.h"
 #include "interface/ui_controller.h"
 #include "interface/ui_intro_controller.h"
@@ -123,6 +124,8 @@ void EnterCorridor() {
     KYO_Character10& kyo = Kyo();
     kyo.holdTinyObject = false;
     UIController::Instance->throwCtrl->KYOPickUp = false;
+    // Printed anew, it lies free to be taken again.
+    SceneController::Get().GetInteractiveFieldByID(Item::kDDPart)->hasTaken = false;
     LoadPrinter(SceneController::Get().GetSkeletonAnimationByID(Cast::kDDPart)->Owner());
     Find("UI Root")->Child("EnterCorridorDialog")->GetInChildren<UI_IntroController>()->Init();
     ForgetJamiesChoice();

@@ -500,7 +500,7 @@ TEST_F(Finale, AtTheCorridorKyoGivesDDsPartToThePrinterAndHisHandIsFreeAgain) {
   at: [0.3, 0.5]
   SkeletonAnimation: {globalID: 10403, rig: new_part, animation: stay_clean}
   RigidBody: {kinematic: true}
-  children: [{use: trigger, id: 10403, width: 1}]
+  children: [{use: trigger, id: 10403, width: 1}, {use: hotspot, field: 10403, kyoPoint: ~, ddPoint: ~, open: false}]
 - {name: EnterCorridorDialog, children: [{use: caption, text: 105001}]}
 - {name: JamieSelect, active: false}
 - {name: Puzzle-6-Part2, children: [{name: Interactions, children: [{name: ShakeCamera, ShakeCamera: {}}]}]}
@@ -514,9 +514,11 @@ TEST_F(Finale, AtTheCorridorKyoGivesDDsPartToThePrinterAndHisHandIsFreeAgain) {
     kyo->pickUpItemTriggerID = 10403;
     kyo->PickUp(*Find("DDPart"), {.bone = "left_hand"});
     Find("UI Root/UI/Throw")->Get<UI_ThrowController>()->KYOPickUp = true;
+    Story().GetInteractiveFieldByID(10403)->hasTaken = true;
 
     EXPECT_TRUE(Asks("Scene10Condition2", "KYOEnterCorridorInit"));
     EXPECT_FALSE(kyo->holdTinyObject);
+    EXPECT_FALSE(Story().GetInteractiveFieldByID(10403)->hasTaken) << "once printed, its prompt shows again";
     EXPECT_FALSE(Find("UI Root/UI/Throw")->Get<UI_ThrowController>()->KYOPickUp);
     EXPECT_EQ(Find("DDPart")->Parent()->Name(), "Slot");
     EXPECT_FALSE(Find("DDPart")->Get<BoneFollower>()) << "it no longer follows his hand";

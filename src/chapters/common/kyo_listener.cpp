@@ -79,9 +79,14 @@ Reaction KyoListener::LiftOff() {
 }
 
 void KyoListener::ArriveOnHead() {
-    Owner().Translate({kClimbOntoHead.x * m_Cha->Facing(), kClimbOntoHead.y, 0});
+    // Up and over towards DD, whichever way a press during the climb has turned Kyo: away from him he would land
+    // beyond whatever stands behind his back.
+    DDCharacter& dd = *DDCharacter::Get();
+    const float gap = dd.Position().x - Position().x;
+    const float towardsDD = gap == 0 ? m_Cha->Facing() : (gap > 0 ? 1.0f : -1.0f);
+    Owner().Translate({kClimbOntoHead.x * towardsDD, kClimbOntoHead.y, 0});
     ChangeToState("KYO_stay1", Track());
-    DDCharacter::Get()->SetHeadPlatform(true);
+    dd.SetHeadPlatform(true);
 }
 
 void KyoListener::FinishStepDown() {

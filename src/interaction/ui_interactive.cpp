@@ -26,9 +26,9 @@ Pool& PromptPool() {
     return *Pool::Named("Interactive");
 }
 
-/// Up or down stays pressed for a climb, which lets go of it at the ladder's far end. If no climb has taken it up by the
-/// time the player is free again, none will, and left pressed it would carry Kyo up the next ladder end he rolls past.
-/// The story may first have him do something else (put down what he holds), so only a free player's press is let go.
+/// Up or down stays pressed for a climb, which lets go of it at the ladder's far end. If no climb has taken it up by
+/// the time the player is free again, none will, and left pressed it would carry Kyo up the next ladder end he rolls
+/// past. The story may first have him put down what he holds, so only a free player's press is let go.
 Routine LetGoUnlessClimbing(float pressed) {
     // The trees tick between two checks, so the second is sure to have seen any climb they would start.
     for (int freeChecks = 0; freeChecks < 2;) {

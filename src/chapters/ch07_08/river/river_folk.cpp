@@ -14,11 +14,6 @@ constexpr float kArrival = 0.02f;
 /// He plays to the heroes over the music.
 constexpr float kMusicUnderGuitar = 0.4f;
 
-bool IsHeroBody(const Shape& shape) {
-    const int body = TriggerIDOf(shape);
-    return body == kKyoBodyTrigger || body == kDDBodyTrigger;
-}
-
 }  // namespace
 
 CowBoyAnimationStateListener::CowBoyAnimationStateListener() {
@@ -57,13 +52,13 @@ std::string OwlListener::RandomIdleState() const {
 }
 
 void NearRiver::OnTriggerEnter(Shape& other) {
-    if (m_NearRiver || !IsHeroBody(other)) return;
+    if (m_NearRiver || !IsKyoOrDDBody(other)) return;
     Audio::PlayAmbience("AMB_NearRiver");
     m_NearRiver = true;
 }
 
 void NearRiver::OnTriggerExit(Shape& other) {
-    if (!m_NearRiver || !IsHeroBody(other)) return;
+    if (!m_NearRiver || !IsKyoOrDDBody(other)) return;
     Audio::PlayAmbience("AMB_Forest");
     m_NearRiver = false;
 }

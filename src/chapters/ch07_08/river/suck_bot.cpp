@@ -94,8 +94,7 @@ void SuckAnimationStateListener::TakeJamie() {
 }
 
 void TriggerSuckDialogInRiver::OnTriggerEnter(Shape& other) {
-    const int body = TriggerIDOf(other);
-    if (body != kKyoBodyTrigger && body != kDDBodyTrigger) return;
+    if (!IsKyoOrDDBody(other)) return;
     Story().SetTriggerByID(Zone::kSuckBotOverRiver, false);
     tree->SetEnabled(true);
     Destroy();

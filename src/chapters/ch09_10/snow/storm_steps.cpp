@@ -57,7 +57,7 @@ bool ReachForItem() {
 
 bool ReachForFixedCup() {
     KYO_Character09& kyo = *KYO_Character09::Get();
-    if (kyo.holdTinyObject || !Interacts({.fields = {Zone::kCup}, .trigger = Zone::kCup, .who = Who::Kyo}))
+    if (kyo.holdTinyObject || !Uses(Zone::kCup, Zone::kCup, Who::Kyo))
         return false;
     if (CupLiesFree() || !ItemOfTrigger(Zone::kCup)) return false;
     kyo.pickUpItemTriggerID = Zone::kCup;
@@ -114,7 +114,7 @@ void ProtectKyo() {
 
 bool RescueJamie() {
     KYO_Character09& kyo = *KYO_Character09::Get();
-    if (kyo.holdTinyObject || !Interacts({.fields = {Zone::kJamie}, .trigger = Zone::kJamie, .who = Who::Kyo})) {
+    if (kyo.holdTinyObject || !Uses(Zone::kJamie, Zone::kJamie, Who::Kyo)) {
         return false;
     }
     kyo.isTakeJamie = true;

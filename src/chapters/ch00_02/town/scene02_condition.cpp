@@ -138,7 +138,7 @@ Status Scene02Condition::Tick() {
         case EnterGate: return When(Uses(313, Zone::kGate), [] { IOSMoveController::Get()->SetMoving(false); });
         case ChangeCameraBorder: return Do(FrameOutlook);
         case KYOChatWithDD: return Check(StandsIn(Zone::kOutlook));
-        case Surf: return When(StandsIn(Zone::kSlope), StopFollowing);
+        case Surf: return When(StandsIn(Zone::kSlope), StopFollowingEachOther);
 
         // Chats and pastimes
         case KYOChatWithWaiter: return When(Uses(104, Zone::kWaiter, Who::Kyo), Chat<Waiter, Cast::kWaiter>);

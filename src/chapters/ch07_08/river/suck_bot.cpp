@@ -87,7 +87,7 @@ void SuckAnimationStateListener::FlyOn(Object& target) {
 }
 
 void SuckAnimationStateListener::TakeJamie() {
-    Story().GetSkeletonAnimationByID(kJamie)->Owner().SetParent(Find("Instances"));
+    ActorObject(kJamie).SetParent(Find("Instances"));
     HangJamieUnderSuckBot();
     KyoCharacter::Get()->aniStateListener->ChangeToState("KYO_suckbot", Track());
     ScareKyo();

@@ -157,7 +157,7 @@ void KYO_AnimationStateListener09::PickUp() {
 }
 
 void KYO_AnimationStateListener09::HoldJamie() {
-    Object& jamie = SceneController::Get().GetSkeletonAnimationByID(kJamie)->Owner();
+    Object& jamie = ActorObject(kJamie);
     m_Kyo->PickUp(jamie, {.bone = "right_hand", .offset = Vec3(-0.37f, 0.08f, 0), .localZ = 0.0016f});
     Actor<Jamie_AnimationStateListener09>(kJamie).ChangeToState("jamie_dying_legdown", 0, true);
 }

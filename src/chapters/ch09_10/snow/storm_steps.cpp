@@ -43,10 +43,6 @@ bool IsKyoReady(const KYO_Character09& kyo) {
     return kyo.canControl && kyo.isGrounded;
 }
 
-Object& JamieObject() {
-    return SceneController::Get().GetSkeletonAnimationByID(kJamie)->Owner();
-}
-
 }  // namespace
 
 bool ReachForItem() {
@@ -95,8 +91,7 @@ void StartSleighRun() {
 }
 
 void HandOverTo(Hero& hero) {
-    KYO_Character09::Get()->follow->SetTarget(nullptr);
-    DD_Character09::Get()->follow->SetTarget(nullptr);
+    StopFollowingEachOther();
     IOSMoveController::Get()->SetMoving(false);
     if (const Ref<InteractiveEachOtherField> between = InteractiveEachOtherField::Get()) between->CloseHint();
     const Ref<CameraController> camera = CameraController::Get();
@@ -124,7 +119,7 @@ bool RescueJamie() {
 
 void CarryJamieAgain() {
     KYO_Character09& kyo = *KYO_Character09::Get();
-    Object& jamie = JamieObject();
+    Object& jamie = ActorObject(kJamie);
     jamie.SetParent(kyo.tinyObject);
     AttachToBone(jamie, *kyo.ani, kKyosHand);
     jamie.SetLocalZ(0.0016f);

@@ -120,10 +120,6 @@ const CarriedItems kDDItems{
      .throwForce = kPush},
 };
 
-bool IsTile(int item) {
-    return item == Item::kTile1 || item == Item::kTile2;
-}
-
 }  // namespace
 
 // Kyo
@@ -366,7 +362,7 @@ void DD_AnimationStateListener07::Step() {
 void DD_AnimationStateListener07::OnPickUp() {
     DD_Character07& dd = DD();
     const Ref<Object> item = ItemOfTrigger(dd.pickUpItemTriggerID);
-    if (!kDDItems.PickUp(dd) || !IsTile(dd.pickUpItemTriggerID)) return;
+    if (!kDDItems.PickUp(dd) || !Item::IsTile(dd.pickUpItemTriggerID)) return;
     item->Get<RigidBody>()->gravity = false;
     SetTilePriority(*item, kTileOnBankPriority);
     TileOf(*item).Picked();
@@ -375,7 +371,7 @@ void DD_AnimationStateListener07::OnPickUp() {
 void DD_AnimationStateListener07::OnPutDown() {
     DD_Character07& dd = DD();
     const int carried = dd.CarriedTriggerID();
-    if (!IsTile(carried)) {
+    if (!Item::IsTile(carried)) {
         if (carried == Item::kSeed) kDDItems.Throw(dd);
         return;
     }

@@ -23,6 +23,7 @@ using namespace Town;
 
 namespace {
 
+/// Ready inside the trigger, with no press needed.
 bool StandsIn(int trigger, Who who = Who::Either) {
     return Interacts({.trigger = trigger, .who = who, .needsPress = false});
 }

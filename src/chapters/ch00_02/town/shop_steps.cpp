@@ -40,8 +40,7 @@ void GoDownstairs() {
 }
 
 void ApproachHappyRobot() {
-    KYO_Character02::Get()->curInteractive =
-        ActorObject(Cast::kHappyRobot);
+    KYO_Character02::Get()->curInteractive = ActorObject(Cast::kHappyRobot);
 }
 
 void FrameOutlook() {

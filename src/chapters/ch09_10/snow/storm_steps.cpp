@@ -53,8 +53,7 @@ bool ReachForItem() {
 
 bool ReachForFixedCup() {
     KYO_Character09& kyo = *KYO_Character09::Get();
-    if (kyo.holdTinyObject || !Uses(Zone::kCup, Zone::kCup, Who::Kyo))
-        return false;
+    if (kyo.holdTinyObject || !Uses(Zone::kCup, Zone::kCup, Who::Kyo)) return false;
     if (CupLiesFree() || !ItemOfTrigger(Zone::kCup)) return false;
     kyo.pickUpItemTriggerID = Zone::kCup;
     return true;

@@ -224,10 +224,8 @@ void KYO_AnimationStateListener07::Step() {
 
 void KYO_AnimationStateListener07::ArriveOnHead() {
     // Shrunk, he has less far to climb.
-    const float scale = std::abs(Owner().LocalScale().x);
-    Owner().Translate({0.9f * scale * m_Cha->Facing(), 3.08f * scale, 0});
-    ChangeToState("KYO_stay1", Track());
-    DDCharacter::Get()->SetHeadPlatform(true);
+    m_ClimbOntoHead = Vec2(0.9f, 3.08f) * std::abs(Owner().LocalScale().x);
+    KyoListener::ArriveOnHead();
 }
 
 void KYO_AnimationStateListener07::SoundLanding() {

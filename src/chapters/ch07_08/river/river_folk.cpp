@@ -42,13 +42,8 @@ void CowBoyAnimationStateListener::Step() {
 
 OwlListener::OwlListener() {
     OnAnimationComplete({
-        {{"stay01", "stay02", "stay03", "stay3", "talk01", "talk02", "talk2", "talk3"},
-         [this] { ChangeToState(RandomIdleState(), Track(), true); }},
+        {{"stay01", "stay02", "stay03", "stay3", "talk01", "talk02", "talk2", "talk3"}, ThenIdle()},
     });
-}
-
-std::string OwlListener::RandomIdleState() const {
-    return DrawIdle(idleState, idleWeight);
 }
 
 void NearRiver::OnTriggerEnter(Shape& other) {

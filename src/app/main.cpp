@@ -8,6 +8,7 @@
 #include "platform/audio/sound_device.h"
 #include "platform/render/window.h"
 #include "platform/scene/scenes.h"
+#include "platform/video/video_file.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ void Play(const GameOptions& options) {
     Game game(options);
     Window window(game, kTitle, Window::kUsualSize);
     OpenSoundDevice();
+    // The start scene opens with a video, whose libraries load while the scene is read. Not sooner: libraries load one
+    // at a time, and the window's and the sound's would wait for these.
+    const std::jthread videoLibraries = LoadVideoLibrariesAhead();
     Scenes::Load(0);
     Use<Scenes>().ChangeIfRequested();
     window.Run();

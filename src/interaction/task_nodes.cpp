@@ -18,10 +18,10 @@ Status JudgeSavePoint::Tick() {
     Prefs& prefs = Use<Prefs>();
     scene.sceneID = sceneID;
     prefs.SetInt(PrefKey::kSceneID, sceneID);
-    if (!prefs.Has(PrefKey::kSavePoint)) {
-        prefs.SetInt(PrefKey::kSavePoint, 0);
-        prefs.Save();
-    }
+    if (!prefs.Has(PrefKey::kSavePoint)) prefs.SetInt(PrefKey::kSavePoint, 0);
+    // Continue leads to the chapter the player is in from now on, even if the game is killed before its first
+    // checkpoint: a chapter entered from the list would otherwise be forgotten for the one stored before it.
+    prefs.Save();
 
     const int savePoint = prefs.GetInt(PrefKey::kSavePoint);
     for (int task = 1; task < std::min(savePoint, kMostTasks); ++task) scene.SetTaskComplete(task);

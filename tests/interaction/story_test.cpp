@@ -3,6 +3,7 @@
 #include "interaction/prompts.h"
 #include "interface/ui_controller.h"
 #include "platform/render/camera.h"
+#include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/trees/behaviour_tree.h"
 #include "stage.h"
@@ -175,6 +176,9 @@ TEST_P(ResumeTest, AChapterOpensAtTheStoredCheckpoint) {
     EXPECT_EQ(Tasks(), GetParam().tasks);
     EXPECT_EQ(Use<Prefs>().GetInt(PrefKey::kSceneID), 3);
     EXPECT_EQ(Use<Prefs>().GetInt(PrefKey::kSavePoint, -1), GetParam().stored.value_or(0));
+    // Already on disk: a kill now resumes in this chapter.
+    const auto onDisk = ReadWholeFile(World::Get().Options().dataDir + "/prefs.json");
+    EXPECT_THAT(onDisk.value_or(""), HasSubstr(R"("SceneID":3)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, ResumeTest,

@@ -52,6 +52,11 @@ void Player::Press(Key key, float seconds) {
     RunFrame();
 }
 
+void Player::StartAgain() {
+    m_Session.Relaunch();
+    m_Session.Open(firstScene);
+}
+
 void Player::Wait() {
     for (size_t depth = 0; depth < m_Goals.size(); ++depth) {
         const Goal& goal = m_Goals[depth];

@@ -18,12 +18,16 @@ public:
 
     /// Where `shot` steps save their pictures; empty for nowhere.
     std::string shotsDir;
+    /// Where the game begins when it is started.
+    std::string firstScene;
 
     /// Positions are pixels from the screen's bottom left.
     void Tap(Vec2 position);
     /// Puts the finger down, slides it for `slideSeconds`, rests for `restSeconds`, and lifts it.
     void Drag(Vec2 from, Vec2 to, float slideSeconds, float restSeconds, float pressure = Touch::kLight);
     void Press(Key key, float seconds);
+    /// Starts the game again, after it has quit or while it runs: it ends as at a quit, and keeps what it saved.
+    void StartAgain();
 
     /// Lets a frame pass, unless a step under way has run out of time or reached its `until`.
     void Wait();

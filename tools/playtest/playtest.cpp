@@ -12,6 +12,7 @@
 #include "playtest/lint.h"
 #include "playtest/monkey.h"
 #include "playtest/route.h"
+#include "playtest/session.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ int RunPlaytest(int argc, const char* const* argv, std::ostream& out) {
         ->check(CLI::Validator(WritableFolder, "", "a folder to write in"));
     route.add_flag("--window", how.inWindow, "Draw every frame in a window, and count the late ones");
     route.add_option("--monkey-at", how.monkeyAt, "Hand over to the monkey at this frame")->type_name("FRAME");
+    route.add_flag("--stored-prefs", how.storedPrefs,
+                   "Begin with the preferences that the data folder holds, in place of the route's own");
 
     MonkeyOptions mischief;
     CLI::App& monkey = *command.add_subcommand("monkey", "Tap, drag and hold at random");
@@ -63,6 +66,7 @@ int RunPlaytest(int argc, const char* const* argv, std::ostream& out) {
         *command.add_subcommand("lint", "Load every scene, template and tree, and list their mistakes");
 
     if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) return *status;
+    Session::CloseOnTermination();
     Log::SetLevel(verbose ? Log::Level::Info : lint ? Log::Level::Silent : Log::Level::Warning);
     try {
         const bool passed = route    ? PlayRoute(file, game, how, out)

@@ -75,13 +75,16 @@ bool PlayRoute(const std::string& file, GameOptions options, const RouteOptions&
     const std::string scene = FirstScene(route["start"]);
     if (how.inWindow) Screen::Resize(Window::kUsualSize);
     if (route["screen"]) Screen::Resize(ReadOr<Vec2>(route["screen"]));
-    for (const auto& [key, value] : route["prefs"].Entries()) Use<Prefs>().SetInt(key.Text(), value.Int());
+    for (const auto& [key, value] : route["prefs"].Entries()) {
+        if (!how.storedPrefs) Use<Prefs>().SetInt(key.Text(), value.Int());
+    }
     if (how.onlyRead) return true;
 
     if (how.inWindow) session.OpenWindow();
 
     Player player(session);
     player.shotsDir = how.shotsDir;
+    player.firstScene = scene;
     const bool played = session.Play(scene, out, [&] {
         if (!how.monkeyAt) return steps(player);
         const auto itIsTime = [&] { return session.Frames() >= *how.monkeyAt; };

@@ -13,6 +13,8 @@ struct RouteOptions {
     /// The frame at which the monkey takes over, so that it also gets into the puzzles that it could never solve.
     std::optional<int> monkeyAt;
     bool inWindow = false;
+    /// Begins with what the data folder holds, as a game started again does, and leaves out the route's own `prefs`.
+    bool storedPrefs = false;
     /// Reads and checks the route, and plays none of it.
     bool onlyRead = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <csignal>
 #include <ostream>
 
 #include "platform/render/screen.h"
@@ -12,6 +13,12 @@
 #include "playtest/sight.h"
 
 namespace {
+
+volatile std::sig_atomic_t g_Terminated = 0;
+
+extern "C" void Terminate(int) {
+    g_Terminated = 1;
+}
 
 /// FNV-1a over the bits of every active object's position.
 std::uint64_t StateHash() {
@@ -54,6 +61,10 @@ bool Session::Play(const std::string& scene, std::ostream& out, Action player) {
     return played;
 }
 
+void Session::CloseOnTermination() {
+    std::signal(SIGTERM, Terminate);
+}
+
 void Session::Relaunch() {
     m_Window.reset();
     m_Game.emplace(m_Options);
@@ -72,6 +83,10 @@ void Session::Open(const std::string& scene) {
 }
 
 void Session::RunFrame() {
+    if (g_Terminated) {
+        m_Game->RequestQuit();
+        throw PlayFailure("the game was closed");
+    }
     if (HasQuit()) throw PlayFailure("the game has quit");
     ++m_Frames;
     Measure([&] { m_Window ? m_Window->ShowFrame() : m_Game->RunFrame(); });

@@ -23,6 +23,9 @@ public:
     /// Loads the scene and lets `player` run the frames. Reports a failure with what the game was doing, ends with a
     /// line of JSON either way, and returns whether all went well.
     bool Play(const std::string& scene, std::ostream& out, Action player);
+    /// From now on SIGTERM closes the game as the window's close button does: it quits at the next frame, and its
+    /// preferences are saved as it ends.
+    static void CloseOnTermination();
     /// Closes the game and starts it again, with no scene yet. The preferences are all that it keeps.
     void Relaunch();
     /// From now on every frame is drawn and shown, and its time includes that.

@@ -122,6 +122,11 @@ Step Shot(const Written& written) {
     };
 }
 
+Step StartAgain(const Written& written) {
+    if (!written.value.Bool()) written.value.Fail("\"start_again\" is \"true\" or left out");
+    return [](Player& player) { player.StartAgain(); };
+}
+
 Step Group(const Written& written) {
     return ReadStep(written.value, written.depth + 1);
 }
@@ -144,6 +149,7 @@ const std::map<std::string_view, Verb> kVerbs{
     {"wait", {Wait}},
     {"expect", {Expect, {"seconds"}}},
     {"shot", {Shot}},
+    {"start_again", {StartAgain}},
     {"do", {Group}},
 };
 

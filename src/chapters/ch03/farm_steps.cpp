@@ -62,6 +62,8 @@ void ComeOutOfLab() {
     UI_SettingController::Get()->Owner().SetActive(true);
     Actor<JamieoutController>(kJamie).HideSomePart();
     SceneController::Get().curCharacter = Kyo();
+    // The heights that a switch eases the camera to are the lab's: outside, DD's would lift it into the sky.
+    Kyo().needChangeCameraY = false;
 }
 
 bool KyoPicksUpAPart(const std::vector<ItemReach>& parts) {

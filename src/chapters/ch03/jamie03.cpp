@@ -80,14 +80,17 @@ JamieoutController::JamieoutController() {
         {"jamie_withcoat", MoveBy({-2.8852f, -1.4612f, 0}), [this] { m_Follow->holdObject = true; },
          Then("jamie_withcoat2")},
         {"jamie_withcoat2", MoveBy({2.8852f, 1.4612f, 0}), Then("jamie_withcoat3")},
-        // Whether the turtle may now fly off with the hat already on Kyo is for the turtle and the hat to say.
         {"jamie_withcoat3",
          [this] {
              m_Follow->follow = true;
              m_Follow->flyToDDHeadPercent = 0;
          },
          FaceLeft(), [] { SceneController::Get().GetSkeletonAnimationByID(Cast::kCoat)->flipX = true; },
-         Then("jamie_flystay_withcoat")},
+         Then("jamie_flystay_withcoat"),
+         [] {
+             // With the hat already on Kyo, all three are now dressed for the sky.
+             if (Hat_AnimationsStateListener::Get().onKYO) Turtle_AnimationStateListener::Get().canFlyAway = true;
+         }},
     });
     OnEvent({
         {"A_jamie_getcoat",

@@ -24,7 +24,13 @@ void DrawBezierPipeline::OnCreate() {
 
 void DrawBezierPipeline::Step() {
     AdjustEndPoint();
+    // A pipe hangs still most of the time, and is drawn again only when it or an end has moved. Not after a drawing
+    // that made segments, since a new one is angled from the prefab's turn rather than from none.
+    const Drawn now{m_startPoint->Position(), m_endPoint->Position(), content->WorldPose()};
+    if (m_Drawn == now) return;
+    const bool madeAll = std::ssize(content->Children()) >= kSegments;
     CreateBezier();
+    m_Drawn = madeAll ? std::optional(now) : std::nullopt;
 }
 
 // A gliding end rests in its body, so that it does not fall on the way, nor out of its socket once fitted.

@@ -3,6 +3,8 @@
 /// socket, and the pipe is drawn along a curve from its start to wherever the end is. Let go anywhere but in its
 /// socket, the end glides back to where it rests. With the three in, the switch machine lights the room.
 
+#include <optional>
+
 #include "chapters/common/reacting_listener.h"
 #include "platform/content/template.h"
 
@@ -33,8 +35,17 @@ public:
     void CreateBezier();
 
 private:
+    /// What the curve was last drawn from.
+    struct Drawn {
+        Vec3 start, end;
+        Pose content;
+        bool operator==(const Drawn&) const = default;
+    };
+
     void OnCreate() override;
     void Step() override;
+
+    std::optional<Drawn> m_Drawn;
 };
 
 /// The switch machine, which the heroes pull to light the room.

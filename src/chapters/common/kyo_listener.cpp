@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr Vec2 kClimbOntoHead{0.90495f, 3.089925f};
 constexpr float kGroundCheckSeconds = 0.1f;
 constexpr float kWheelFadeSeconds = 0.1f;
 constexpr const char* kWheels = "KYO_move";
@@ -78,8 +77,17 @@ Reaction KyoListener::LiftOff() {
     };
 }
 
+Reaction KyoListener::LandingSound() {
+    return [this] {
+        const char* sound = IsOver("Sound1")   ? "KYO_jump1_3_box"
+                            : IsOver("Sound2") ? "KYO_jump_metal"
+                                               : "KYO_jump_sand";
+        Audio::Play(sound, Position());
+    };
+}
+
 void KyoListener::ArriveOnHead() {
-    Owner().Translate({kClimbOntoHead.x * m_Cha->Facing(), kClimbOntoHead.y, 0});
+    Owner().Translate({m_ClimbOntoHead.x * m_Cha->Facing(), m_ClimbOntoHead.y, 0});
     ChangeToState("KYO_stay1", Track());
     DDCharacter::Get()->SetHeadPlatform(true);
 }

@@ -102,13 +102,17 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, Color tint, const SDL_Re
     SDL_RenderCopy(renderer, texture, &from, &to);
 }
 
-/// A splash or a page that fills the screen with flat colour hides all that was drawn before it. Painting only from the
-/// last of them gives the same picture, and spares the art underneath from being rasterised for nothing.
-std::span<const ScreenQuad> Unhidden(std::span<const ScreenQuad> quads, glm::ivec2 screen) {
-    const auto hidesAll = [screen](const ScreenQuad& quad) {
-        if (quad.art || quad.image || quad.blend != Blend::Normal || quad.color.a < 1 || !IsUpright(quad)) return false;
+/// A splash, a video or a page that fills the screen with something opaque hides all that was drawn before it. Painting
+/// only from the last of them gives the same picture, and spares the art underneath from being rasterised for nothing.
+/// `isOpaque` tells whether a picture has no clear pixel at all.
+template <class IsOpaque>
+std::span<const ScreenQuad> Unhidden(std::span<const ScreenQuad> quads, glm::ivec2 screen, IsOpaque isOpaque) {
+    const auto hidesAll = [&](const ScreenQuad& quad) {
+        // Alpha is painted as a byte, and at 255 the colour is laid exactly as it is.
+        if (quad.art || quad.blend != Blend::Normal || ToSdl(quad.color).a < 255 || !IsUpright(quad)) return false;
         const SDL_Rect area = ToSdl(quad.Covers(quad.part).Intersection(quad.clip));
-        return area.x <= 0 && area.y <= 0 && area.x + area.w >= screen.x && area.y + area.h >= screen.y;
+        const bool coversAll = area.x <= 0 && area.y <= 0 && area.x + area.w >= screen.x && area.y + area.h >= screen.y;
+        return coversAll && (!quad.image || isOpaque(quad));
     };
     const auto last = std::find_if(quads.rbegin(), quads.rend(), hidesAll);
     return last == quads.rend() ? quads : quads.subspan(quads.rend() - last - 1);
@@ -159,7 +163,9 @@ void Painter::EndFrame() {
 }
 
 void Painter::PaintQuads(std::span<const ScreenQuad> quads) {
-    for (const ScreenQuad& quad : Unhidden(quads, Size())) {
+    // Only pictures that are painted anyway are uploaded to learn whether they are opaque: those after the last one.
+    const auto isOpaque = [this](const ScreenQuad& quad) { return m_Textures.TextureOf(quad.image).opaque; };
+    for (const ScreenQuad& quad : Unhidden(quads, Size(), isOpaque)) {
         const SDL_Rect clip = ToSdl(quad.clip);
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(m_Renderer.get(), &clip);

@@ -12,10 +12,12 @@ using glm::dvec3;
 
 dmat3 FromEuler(Vec3 degrees) {
     const dvec3 angles = glm::radians(dvec3(degrees));
+    // Most turns in a side-scroller are about z alone, and need no other sine or cosine.
+    const double cz = std::cos(angles.z), sz = std::sin(angles.z);
+    const dmat3 aboutZ{{cz, sz, 0}, {-sz, cz, 0}, {0, 0, 1}};
+    if (degrees.x == 0 && degrees.y == 0) return aboutZ;
     const dvec3 c = glm::cos(angles);
     const dvec3 s = glm::sin(angles);
-    const dmat3 aboutZ{{c.z, s.z, 0}, {-s.z, c.z, 0}, {0, 0, 1}};
-    if (degrees.x == 0 && degrees.y == 0) return aboutZ;
     const dmat3 aboutX{{1, 0, 0}, {0, c.x, s.x}, {0, -s.x, c.x}};
     const dmat3 aboutY{{c.y, 0, -s.y}, {0, 1, 0}, {s.y, 0, c.y}};
     return aboutY * aboutX * aboutZ;

@@ -14,6 +14,7 @@ struct Pose {
     glm::dvec3 scale{1};
 
     glm::dvec3 Apply(glm::dvec3 point) const { return position + rotation * (scale * point); }
+    bool operator==(const Pose&) const = default;
 };
 
 /// Where an object is: relative to its parent, and in the world. +x is right, +y up, and +z away from the camera.

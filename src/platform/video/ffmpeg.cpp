@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/scene/log.h"
+#include "platform/video/video_file.h"
 
 namespace {
 
@@ -33,4 +34,8 @@ void* FFmpeg::Find(const char* name) {
 const FFmpeg& FFmpeg::Get() {
     static const FFmpeg loaded;
     return loaded;
+}
+
+std::jthread LoadVideoLibrariesAhead() {
+    return std::jthread([] { FFmpeg::Get(); });
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/audio/sound_output.h"
 #include "platform/scene/maths.h"
@@ -44,3 +45,7 @@ private:
 
 /// A video's whole sound track; nothing if it is damaged.
 std::optional<Samples> DecodeSoundTrack(const std::string& path);
+
+/// Loads the video libraries on a thread of their own, so that a game which opens with a video does not wait for them
+/// on its first frame. The first video opened waits only for what is not yet loaded. The thread ends with its handle.
+std::jthread LoadVideoLibrariesAhead();

@@ -7,10 +7,12 @@
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/kyo_listener03.h"
 #include "chapters/ch03/plate.h"
+#include "chapters/ch03/turtle.h"
 #include "chapters/ch03/villa_props.h"
 #include "chapters/common/kyo_listener.h"
 #include "chapters/common/staging.h"
 #include "chapters/stage.h"
+#include "heroes/jamie_follow_controller.h"
 #include "interaction/interactive_field_test.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
@@ -31,6 +33,9 @@ lab_dd: {extends: dd, animations: {DD_stay_withbear: {}, DD_walk_withbear: {}, D
 coat: {animations: {still: {}, stay: {}, coat_walk: {}, coat_onDD: {length: 0.3}, coat_change: {length: 0.5}}}
 jamie_parts: {animations: {jamie_diyupon_wrong: {length: 0.5}, jamie_diyfail: {length: 0.5}, jamie_diystay: {}}}
 lab_kyo: {extends: kyo, animations: {KYO_withbear: {}, KYO_stay12: {}}}
+lab_jamie: {extends: jamie, animations: {jamie_withcoat3: {length: 0.2}, jamie_flystay_withcoat: {}}}
+hat: {animations: {stay: {}}}
+turtle: {animations: {stay: {}}}
 )");
         world.Define("texts", R"({30127: "..."})");
         SetUpStage(R"(
@@ -330,6 +335,27 @@ TEST_F(Lab03, TheCoatPassesFromAWalkingDDToJamie) {
     SceneController::Get().PlayAnimation(23, "coat_change");
     EXPECT_TRUE(world.RunUntil([&] { return coat.onJamie; }, 2));
     EXPECT_FALSE(coat.onDD);
+}
+
+TEST_F(Lab03, JamieInTheCoatLetsTheTurtleFlyOnlyWithTheHatAlreadyOnKyo) {
+    Begin(R"(
+- {use: jamie, rig: lab_jamie, listener: JamieoutController}
+- {name: Coat, SkeletonAnimation: {globalID: 23, rig: coat}, Coat_AnimationStateListener: {}}
+- {name: Hat, SkeletonAnimation: {globalID: 24, rig: hat}, Hat_AnimationsStateListener: {}}
+- {name: Turtle, SkeletonAnimation: {globalID: 22, rig: turtle}, Turtle_AnimationStateListener: {}}
+)");
+    const auto& turtle = world.Get<Turtle_AnimationStateListener>("Turtle");
+    // As when she has just taken the coat: she is not following anyone.
+    JamieFollowController::Get()->follow = false;
+    SceneController::Get().PlayAnimation(20, "jamie_withcoat3");
+    world.Run(30);
+    EXPECT_FALSE(turtle.canFlyAway);
+
+    world.Get<Hat_AnimationsStateListener>("Hat").onKYO = true;
+    JamieFollowController::Get()->follow = false;
+    SceneController::Get().PlayAnimation(20, "jamie_withcoat3");
+    world.Run(30);
+    EXPECT_TRUE(turtle.canFlyAway);
 }
 
 TEST_F(Lab03, ASwitchToAHeroInAnotherRoomLeavesTheCameraAndTheRoomsLook) {

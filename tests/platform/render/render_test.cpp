@@ -296,29 +296,39 @@ TEST(Painter, ScalesWithoutDarkFringesAndNoticesChangedImages) {
     EXPECT_THAT(painter.Read().At(30, 30), Near(kRed));
 }
 
-TEST(Painter, LeavesUnpaintedOnlyWhatAnOpaqueFillOverTheWholeScreenHides) {
+TEST(Painter, LeavesUnpaintedOnlyWhatAnOpaqueFillOrPictureOverTheWholeScreenHides) {
     const Art art = *Art::Parse(kFlag);
+    const auto opaque = std::make_shared<Image>(8, 8, kRed);
+    const auto clearCorner = std::make_shared<Image>(8, 8, kRed);
+    clearCorner->Set(0, 0, {});
     struct Cover {
         Rect area;
         Color color;
         Blend blend;
+        std::shared_ptr<const Image> picture;
         bool hidesTheFlag;
     };
     const Cover covers[] = {
-        {Rect::Unit(), kWhite, Blend::Normal, true},
-        {Rect::Unit(), {1, 1, 1, 0.99f}, Blend::Normal, false},
-        {Rect::Unit(), kWhite, Blend::Multiply, false},
-        {{{0, 0}, {1, 0.99f}}, kWhite, Blend::Normal, false},
+        {Rect::Unit(), kWhite, Blend::Normal, nullptr, true},
+        // Painted as a byte, this alpha is whole.
+        {Rect::Unit(), {1, 1, 1, 0.999f}, Blend::Normal, nullptr, true},
+        {Rect::Unit(), {1, 1, 1, 0.99f}, Blend::Normal, nullptr, false},
+        {Rect::Unit(), kWhite, Blend::Multiply, nullptr, false},
+        {{{0, 0}, {1, 0.99f}}, kWhite, Blend::Normal, nullptr, false},
+        {Rect::Unit(), kWhite, Blend::Normal, opaque, true},
+        {Rect::Unit(), {1, 1, 1, 0.99f}, Blend::Normal, opaque, false},
+        {Rect::Unit(), kWhite, Blend::Normal, clearCorner, false},
     };
     for (const Cover& cover : covers) {
         DrawList list(glm::mat4(1), {{0, 0}, {64, 64}});
         list.BeginOverlay();
         list.AddArt(art, Rect::Unit());
         list.SetBlend(cover.blend);
-        list.AddFill(cover.area, cover.color);
+        cover.picture ? list.AddImage(cover.picture, cover.area, cover.color) : list.AddFill(cover.area, cover.color);
         Painter painter({64, 64});
         painter.Paint(list);
-        EXPECT_EQ(painter.ArtBytes() == 0, cover.hidesTheFlag) << cover.color.a << ' ' << cover.area.max.y;
+        EXPECT_EQ(painter.ArtBytes() == 0, cover.hidesTheFlag)
+            << cover.color.a << ' ' << cover.area.max.y << ' ' << (cover.picture == clearCorner);
     }
 }
 

@@ -64,6 +64,23 @@ void SlideIntoRuins() {
     SlideDown(Actor<RuinsDD>(Cast::kRuinsDD).Owner());
 }
 
+void RestAtTheFootOfTheSlope() {
+    const auto rest = [](Object& rider) {
+        if (const Ref<SteadyForce> push = rider.Get<SteadyForce>()) push->Destroy();
+        if (const Ref<RigidBody> body = rider.Get<RigidBody>()) body->Destroy();
+        rider.SetRotation(Vec3(0));
+    };
+    KYO_Character10& kyo = Kyo();
+    rest(kyo.Owner());
+    kyo.Owner().Child("Sleigh")->SetActive(false);
+    kyo.controller->SetEnabled(true);
+    rest(Actor<RuinsDD>(Cast::kRuinsDD).Owner());
+
+    CameraController& camera = Camera();
+    camera.offsetX = 0;
+    camera.damping = 0.8f;
+}
+
 void RideToFactory() {
     KYO_Character10& kyo = Kyo();
     UI_ThrowController& throwButton = *UIController::Instance->throwCtrl;

@@ -90,6 +90,8 @@ void BackToStorageRoomAsHuman();
 
 /// Kyo and the fallen DD slide down the slope into the ruins on Kyo's sleigh, the camera close behind.
 void SlideIntoRuins();
+/// At the foot of the slope Kyo and the fallen DD come to rest: off the sleigh, upright, and Kyo on his wheels again.
+void RestAtTheFootOfTheSlope();
 /// Kyo rides the shuttle bus to the factory: he leaves whatever he carries, and is out of the picture meanwhile.
 void RideToFactory();
 void ResumeInFactory();

@@ -35,7 +35,8 @@ void RegisterFinale(Types& types) {
               ConsoleListener, DesignPaperListener, FlyRobot, FlyRobotFollow>();
     types.Add<MemoryNPC, MemoryNPCDisAppear, MemoryWhaleShipListener, MemoryLightListener, MemoryMachinePrinter>();
     types.Add<ShakeItem, ShakePlatform, StorgeRoomShake, FilmsetListener, TriggerDropItem, TriggerDropScrew,
-              ToolBoxListener, AniFallToRuins, CapcleListener, CapsuleUp, FloatCapsule, FloatingIsland>();
+              ToolBoxListener, AniFallToRuins, RuinsSlopeFoot, CapcleListener, CapsuleUp, FloatCapsule,
+              FloatingIsland>();
     types.Add<TriggerDialog10, GramophoneAnimationStateListener, HouseLockerListener, ActiveField, AddForceByTrigger,
               KYOClimbUpChinampa, KYOJamieFollowed, KYOHelmet, ChangeCameraVerticalBorder10, Scene10FollowObject>();
 }

@@ -4,9 +4,11 @@
 #include "camera/effect_mgr.h"
 #include "camera/screen_effects.h"
 #include "chapters/ch09_10/finale/finale_ids.h"
+#include "chapters/ch09_10/finale/finale_steps.h"
 #include "chapters/ch09_10/finale/heroes10.h"
 #include "chapters/ch09_10/finale/jamie10.h"
 #include "chapters/common/carried_items.h"
+#include "chapters/common/carrying.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "interaction/body.h"
@@ -138,7 +140,7 @@ void AniFallToRuins::BirdFlyAway() {
     jamie.specialState = false;
 
     // DD's part drops from Kyo's hand and lands ahead of him.
-    Object& part = ThingOfField(Item::kDDPart);
+    Object& part = *ItemOfTrigger(Item::kDDPart);
     if (const Ref<BoneFollower> hold = part.Get<BoneFollower>()) hold->Destroy();
     part.SetParent(Find(kLooseItems));
     part.SetX(kDDPartLandsX);
@@ -151,6 +153,10 @@ void AniFallToRuins::BirdFlyAway() {
     Object& helmet = ThingOfField(Zone::kHelmet);
     helmet.SetParent(Find(kLooseItems));
     helmet.Get<RigidBody>()->kinematic = false;
+}
+
+void RuinsSlopeFoot::Rest() {
+    RestAtTheFootOfTheSlope();
 }
 
 CapcleListener::CapcleListener() {

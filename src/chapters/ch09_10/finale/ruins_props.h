@@ -97,6 +97,13 @@ private:
     bool m_HasFallToRuns = false;
 };
 
+/// The foot of the slope into the ruins, where the story lets the sleigh ride end.
+class RuinsSlopeFoot : public Component {
+public:
+    void Rest();
+    METHODS(Component, Rest)
+};
+
 /// The capsule that carries Jamie up out of the laboratory.
 class CapcleListener : public ReactingListener {
 public:

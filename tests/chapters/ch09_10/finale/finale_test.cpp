@@ -4,9 +4,11 @@
 #include "chapters/ch09_10/finale/jamie10.h"
 #include "chapters/ch09_10/finale/laboratory_props.h"
 #include "chapters/ch09_10/finale/memory_city_people.h"
+#include "chapters/ch09_10/finale/ruins_props.h"
 #include "chapters/ch09_10/finale/tommy.h"
 #include "chapters/stage.h"
 #include "heroes/follow_object.h"
+#include "interaction/interactive_field_test.h"
 #include "interface/dialogue_controller.h"
 #include "interface/dialogue_mgr.h"
 #include "interface/ui_change_character.h"
@@ -637,4 +639,71 @@ TEST_F(Finale, KyoAtTheFootOrTopOfALadderTakesItAndAtTwoFeetTheSecond) {
         }
     }
     Joypad().y = 0;
+}
+
+TEST_F(Finale, LandingInTheRuinsLetsDDsPartAndTheHelmetGoAndTheSlopesFootStandsKyoAndDDUp) {
+    world.Define("rigs",
+                 "part: {animations: {stay: {}}}\nbird: {animations: {stay: {}}}\nold_dd: {animations: {stay: {}}}");
+    world.Build(R"(
+- {name: Fall, AniFallToRuins: {}, ClipPlayer: {}}
+- {name: Items}
+- {use: loose_thing, name: DDPart, at: [0.3, 0.5], art: none, size: [0.6, 0.6, 0.3], field: 10403, trigger: 10403, Sprite: ~, SkeletonAnimation: {globalID: 10403, rig: part, animation: stay}}
+- {use: hotspot, name: Helmet, field: 10326, open: false, at: [0, 1.4], layer: Item, BoxShape: {size: [0.6, 0.4, 0.3]}, RigidBody: {kinematic: true}}
+- name: RuinsDD
+  at: [2, 0]
+  SkeletonAnimation: {globalID: 10414, rig: old_dd, animation: stay}
+  RuinsDD: {}
+  children: [{name: Bird, SkeletonAnimation: {globalID: 10416, rig: bird, animation: stay}}]
+- {name: Slope, RuinsSlopeFoot: {}}
+)");
+    Object& dynamic = *Find("Scene/DynamicObjects");
+    Find("Items")->SetParent(&dynamic);
+    Find("DDPart")->SetParent(Find("Scene/DynamicObjects/Items"));
+    Object& puzzle = Object::Create("Puzzle-5", &Object::Create("Puzzles", Find("Scene")));
+    Find("RuinsDD")->SetParent(&Object::Create("Interactions", &puzzle));
+    Object::Create("Sleigh", &kyo->Owner()).SetActive(false);
+    world.Run();
+    kyo->pickUpItemTriggerID = 10403;
+    kyo->PickUp(*Find("DDPart"), {.bone = "left_hand"});
+    Find("Helmet")->SetParent(&kyo->Owner());
+    jamie->specialState = true;
+    const float kyoX = kyo->Position().x;
+
+    world.Get<AniFallToRuins>("Fall").BirdFlyAway();
+    world.Run();
+    EXPECT_FALSE(Find("RuinsDD/Bird")) << "the bird has flown";
+    EXPECT_NEAR(kyo->Position().x, kyoX + 11.2513f, 1e-3f);
+    EXPECT_FALSE(jamie->specialState);
+    EXPECT_EQ(jamie->Owner().Parent()->Name(), "Instances");
+    // The part itself drops, not its prompt, and may be taken again.
+    Object& part = *Find("DDPart");
+    EXPECT_EQ(part.Parent()->Name(), "Items");
+    EXPECT_FLOAT_EQ(part.Position().x, 206.5f);
+    EXPECT_FALSE(part.Get<BoneFollower>());
+    EXPECT_FALSE(part.Get<RigidBody>()->kinematic);
+    EXPECT_FALSE(kyo->holdTinyObject);
+    EXPECT_FALSE(Story().GetInteractiveFieldByID(10403)->hasTaken);
+    EXPECT_EQ(Find("Helmet")->Parent()->Name(), "Items");
+    EXPECT_FALSE(Find("Helmet")->Get<RigidBody>()->kinematic);
+
+    // Down the slope on the sleigh, and upright and on his wheels again at its foot.
+    Object& points = Object::Create("Points", &Object::Create("Puzzle-4", Find("Scene/Puzzles")));
+    Object::Create("RuinsCameraTop", &points);
+    Object::Create("RuinsCameraBottom", &points);
+    EXPECT_TRUE(Asks("Scene10Condition", "EnterRuinsInit"));
+    EXPECT_TRUE(Find("KYO/Sleigh")->IsActive());
+    EXPECT_FALSE(kyo->controller->IsEnabled());
+    world.Run(30);
+    world.Get<RuinsSlopeFoot>("Slope").Rest();
+    world.Run();
+    for (Object* rider : {&kyo->Owner(), Find("RuinsDD").Get()}) {
+        EXPECT_FALSE(rider->Get<SteadyForce>()) << rider->Name();
+        EXPECT_FALSE(rider->Get<RigidBody>()) << rider->Name();
+        const float turn = rider->Rotation().z;
+        EXPECT_TRUE(turn < 1e-3f || turn > 360 - 1e-3f) << rider->Name() << " lies at " << turn;
+    }
+    EXPECT_FALSE(Find("KYO/Sleigh")->IsActive());
+    EXPECT_TRUE(kyo->controller->IsEnabled());
+    EXPECT_FLOAT_EQ(CameraController::Get()->damping, 0.8f);
+    EXPECT_FLOAT_EQ(CameraController::Get()->offsetX, 0);
 }

@@ -4,6 +4,7 @@
 #include "chapters/ch06/ship_steps.h"
 #include "chapters/ch06/theatre.h"
 #include "chapters/common/progress.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "interaction/skeleton_animation.h"
 #include "interface/ui_change_character.h"
@@ -47,11 +48,6 @@ void SetCameraHeights(bool change, float kyoY) {
     }
 }
 
-void StopFollowing() {
-    if (const Ref<KYO_Character06> kyo = Kyo()) kyo->follow->SetTarget(nullptr);
-    if (const Ref<DD_Character06> dd = DD()) dd->follow->SetTarget(nullptr);
-}
-
 void SetBloom(float intensity) {
     if (const Ref<BloomEffect> bloom = OnMainCamera<BloomEffect>()) bloom->intensity = intensity;
 }
@@ -61,7 +57,7 @@ void SetFilmNoise(bool on) {
 }
 
 void SendBotForKyo() {
-    StopFollowing();
+    StopFollowingEachOther();
     DD_Character06::PreRescueKyo();
 }
 
@@ -152,7 +148,7 @@ void ProcessBackTheater() {
     const Ref<KYO_Character06> kyo = Kyo();
     if (kyo) kyo->Owner().SetZ(kKyoBackZ);
     SetCameraHeights(false, kKyoBackY);
-    StopFollowing();
+    StopFollowingEachOther();
     SetFloorHeightCheck(false);
     if (kyo) {
         kyo->aniStateListener->StopState(0);
@@ -168,9 +164,7 @@ void ProcessBackTheater() {
 }
 
 void SeatJamie() {
-    if (const Ref<SkeletonAnimation> jamie = SceneController::Get().GetSkeletonAnimationByID(kJamie)) {
-        jamie->Owner().SetZ(kJamieSeatZ);
-    }
+    ActorObject(kJamie).SetZ(kJamieSeatZ);
 }
 
 }  // namespace Ship

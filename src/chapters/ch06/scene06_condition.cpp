@@ -146,8 +146,8 @@ Status Scene06Condition::Tick() {
         case EnterShipLounge: return Check(Uses(Place::kLounge, Place::kLounge, Who::Kyo));
         case OpenShipSafeBox: return Check(Uses(Place::kSafe, Place::kSafe, Who::Kyo));
         case InteractCaptainPlayer: return Check(Reaches({Place::kCaptain}, Place::kCaptain, Who::Kyo));
-        case LaunchShip: return Check(E() && FieldPressed(Place::kConsole) && Holds(Place::kConsole, Who::Kyo));
-        case DriveShip: return Check(E() && FieldPressed(Place::kShip) && Holds(Place::kShip, Who::Either));
+        case LaunchShip: return Check(PressedAt(Place::kConsole, Place::kConsole, Who::Kyo));
+        case DriveShip: return Check(PressedAt(Place::kShip, Place::kShip));
         case CheckShipLunched: return Check(DD() && DD()->checkShipLunched);
         case KYODriveShipOver: return Status::Success;
         case JamieCanFollow: return Check(LetsJamieFollow());

@@ -1,4 +1,5 @@
 #include "camera/main_camera.h"
+#include "chapters/ch06/cinema.h"
 #include "chapters/ch06/hero_nodes06.h"
 #include "chapters/ch06/ship_ids.h"
 #include "chapters/ch06/ship_steps.h"
@@ -21,8 +22,6 @@ constexpr float kKyoInMemoryY = 48, kKyoBackY = 47, kDDCameraY = 56;
 /// Kyo leaps further in the memory, and keeps the spring when he is back.
 constexpr float kMemoryJumpSpeed = 13;
 constexpr float kTheatreBloom = 0.2f, kShipBloom = 0.7f;
-/// Where the time robot waits for the heroes once they are back from the memory.
-constexpr Vec3 kTimeRobotAfterMemory{109, 13.674f, 0};
 constexpr float kKyoBackZ = 0.08f;
 constexpr float kJamieSeatZ = 0.1f;
 /// How high the joined pipe hangs in Kyo's hands while the magnet holds him.
@@ -141,8 +140,9 @@ void ProcessEnterTheater() {
 }
 
 void ProcessBackTheater() {
+    // The time robot is already at its place by the seats, waiting for the heroes.
     if (const Ref<SkeletonAnimation> robot = SceneController::Get().GetSkeletonAnimationByID(Cast::kTimeRobot)) {
-        robot->Owner().SetPosition(kTimeRobotAfterMemory);
+        robot->Owner().SetPosition(robot->Sibling<TimeRobotListener>()->m_targetPos);
         robot->flipX = true;
     }
     const Ref<KYO_Character06> kyo = Kyo();

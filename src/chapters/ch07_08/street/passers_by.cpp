@@ -66,9 +66,10 @@ void NpcOnStreetListener::Talk() {
     Sibling<HologramControl>()->StartHologram();
     Audio::Play("NPCTalk", Owner());
     const int id = m_Animation->globalID;
+    // A greeting stands beside whatever the heroes are saying: a passer-by never cuts a story line short.
     for (const Line& line : kLines) {
         if (line.passerBy != id) continue;
-        DialogueMgr::Get()->AddDialogue(id, line.text, {.boneName = "hair01", .locType = line.corner});
+        DialogueMgr::Get()->AddDialogue(id, line.text, {.boneName = "hair01", .canSimu = true, .locType = line.corner});
     }
     if (id == kStartlesDD) {
         ChangeToState("talk");

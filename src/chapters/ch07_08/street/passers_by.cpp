@@ -76,7 +76,8 @@ void NpcOnStreetListener::Talk() {
         DD_Character08& dd = *DD_Character08::Get();
         dd.splitBody = dd.lockBody = true;
         SceneController::Get().PlayAnimation(kDD, "DD_S08-S3_surprised3");
-    } else if (id == kConfusesJamie) {
+    } else if (id == kConfusesJamie && !Actor<JamieFollowController>(kJamie).onDDHead) {
+        // Sitting on DD's head she does not look round; in the air, the light person puzzles her.
         Actor<JamieFollowController>(kJamie).canChangeState = false;
         SceneController::Get().PlayAnimation(kJamie, "jamie_fly_confused4");
     }

@@ -1,11 +1,12 @@
 #include "chapters/ch07_08/street/passers_by.h"
 #include "chapters/stage.h"
+#include "heroes/jamie_follow_controller.h"
 #include "interface/dialogue_controller.h"
 #include "interface/dialogue_mgr.h"
 
 namespace {
 
-constexpr int kPasserBy = 8233, kKyo = 1;
+constexpr int kPasserBy = 8233, kKyo = 1, kJamie = 20;
 
 /// One person of light on the street, a few steps ahead of the heroes.
 class PasserBy : public Stage {
@@ -19,6 +20,14 @@ light_person:
         SetUpStage(R"(
 - {use: kyo, at: [0, 0, -0.1], class: KYO_Character08, listener: KYO_AnimationStateListener08}
 - {use: dd, at: [-1.5, 0], class: DD_Character08, listener: DD_AnimationStateListener08}
+- {use: jamie, at: [-1, 3.3, -0.15], rig: jamie_ch08, listener: Jamie_AnimationStateListener08, following: false}
+- {name: DynamicObjects, children: [{name: Points, children: [{use: jamie_target, at: [-1, 3.3, -0.15]}]}]}
+- name: Puzzler
+  at: [12, 0, 0.6]
+  BoxShape: {trigger: true, size: [2, 4], center: [0, 2]}
+  SkeletonAnimation: {globalID: 8230, rig: light_person, animation: stay, loop: true}
+  NpcOnStreetListener: {talkDelayTime: 0.2, speed: 1, offsetX: -1}
+  HologramControl: {curve: [[0, 0], [0.2, 1]], meltCurve: [[0, 0], [1, 1]]}
 - name: Person
   at: [6, 0, 0.6]
   BoxShape: {trigger: true, size: [2, 4], center: [0, 2]}
@@ -68,6 +77,29 @@ TEST_F(PasserBy, HerGreetingLeavesAStoryLineToRunItsCourse) {
     kyo->Owner().SetPosition({6, 0, -0.1});
     EXPECT_EQ(Lines(1), std::vector<int>{83056});
     EXPECT_FALSE(dialogue.DialogueCompleteByGenID(kyosLine));
+}
+
+TEST_F(PasserBy, JamieIsPuzzledOnlyInTheAirAndFlapsOnHoweverHerPuzzlementEnds) {
+    auto& jamie = world.Get<JamieFollowController>("Jamie");
+    const auto showing = [&] { return Story().GetSkeletonAnimationByID(kJamie)->State().Current(0); };
+
+    // Cut short, as when she settles on DD's head, she still gets her wings back.
+    kyo->Owner().SetPosition({12, 0, -0.1});
+    world.RunSeconds(0.5f);
+    EXPECT_EQ(showing(), "jamie_fly_confused4");
+    EXPECT_FALSE(jamie.canChangeState);
+    Story().PlayAnimation(kJamie, "jamie_flystay", true);
+    world.Run();
+    EXPECT_TRUE(jamie.canChangeState);
+}
+
+TEST_F(PasserBy, JamieSittingOnDDsHeadIsNotPuzzled) {
+    auto& jamie = world.Get<JamieFollowController>("Jamie");
+    jamie.onDDHead = true;
+    kyo->Owner().SetPosition({12, 0, -0.1});
+    world.RunSeconds(0.5f);
+    EXPECT_NE(Story().GetSkeletonAnimationByID(kJamie)->State().Current(0), "jamie_fly_confused4");
+    EXPECT_TRUE(jamie.canChangeState);
 }
 
 }  // namespace

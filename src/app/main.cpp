@@ -21,6 +21,8 @@ std::string UserDataFolder() {
 }
 
 void Play(const GameOptions& options) {
+    // The sound's libraries load while the window opens, and are ready by the time the device is.
+    std::jthread soundLibrary = LoadSoundLibraryAhead();
     Game game(options);
     Window window(game, kTitle, Window::kUsualSize);
     OpenSoundDevice();

@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "platform/audio/sound_device.h"
+#include "platform/content/content.h"
 #include "platform/render/window.h"
 #include "platform/scene/scenes.h"
 #include "platform/video/video_file.h"
@@ -21,14 +22,15 @@ std::string UserDataFolder() {
 }
 
 void Play(const GameOptions& options) {
-    // The sound's libraries load while the window opens, and are ready by the time the device is.
-    std::jthread soundLibrary = LoadSoundLibraryAhead();
+    // While the window opens, other threads load the sound's and the video's libraries (the start scene opens with a
+    // video) and parse what the start scene is made of. Each is waited for only where it is first needed.
+    const std::jthread soundLibrary = LoadSoundLibraryAhead();
+    const std::jthread videoLibraries = LoadVideoLibrariesAhead();
     Game game(options);
+    Content::ParseAhead({"scenes.yaml", "menus/scenes/start.yaml", "menus/templates", "menus/rigs.yaml",
+                         "shared/templates", "shared/rigs", "shared/motions"});
     Window window(game, kTitle, Window::kUsualSize);
     OpenSoundDevice();
-    // The start scene opens with a video, whose libraries load while the scene is read. Not sooner: libraries load one
-    // at a time, and the window's and the sound's would wait for these.
-    const std::jthread videoLibraries = LoadVideoLibrariesAhead();
     Scenes::Load(0);
     Use<Scenes>().ChangeIfRequested();
     window.Run();

@@ -1,20 +1,14 @@
 #include "platform/audio/sdl_mixer.h"
 
-#include <dlfcn.h>
-
 #include "platform/audio/sound_device.h"
-#include "platform/scene/log.h"
+#include "platform/storage/late_library.h"
 
 void* SdlMixer::Find(const char* name) {
-    static void* const library = [] {
-        // The name under which every release of SDL2_mixer 2 is installed.
-        void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY);
-        if (!handle) Log::Error("Sounds cannot be played: {}", dlerror());
-        return handle;
-    }();
-    if (void* function = library ? dlsym(library, name) : nullptr) return function;
-    m_Complete = false;
-    return nullptr;
+    // The name under which every release of SDL2_mixer 2 is installed.
+    static const LateLibrary library("libSDL2_mixer-2.0.so.0", "Sounds cannot be played");
+    void* function = library.Find(name);
+    if (!function) m_Complete = false;
+    return function;
 }
 
 const SdlMixer& SdlMixer::Get() {

@@ -4,6 +4,8 @@
 
 #include <SDL_mixer.h>
 
+#include "platform/storage/late_library.h"
+
 class SdlMixer {
     /// The function's address, or null if the library or the function is missing.
     void* Find(const char* name);
@@ -16,13 +18,11 @@ public:
     /// None of the functions may be called unless this holds.
     bool IsComplete() const { return m_Complete; }
 
-#define FUNCTION(name) decltype(&::name) const name = reinterpret_cast<decltype(&::name)>(Find(#name))
-    FUNCTION(Mix_CloseAudio);
-    FUNCTION(Mix_FreeChunk);
-    FUNCTION(Mix_HookMusic);
-    FUNCTION(Mix_Init);
-    FUNCTION(Mix_LoadWAV_RW);
-    FUNCTION(Mix_OpenAudioDevice);
-    FUNCTION(Mix_Quit);
-#undef FUNCTION
+    LATE_FUNCTION(Mix_CloseAudio);
+    LATE_FUNCTION(Mix_FreeChunk);
+    LATE_FUNCTION(Mix_HookMusic);
+    LATE_FUNCTION(Mix_Init);
+    LATE_FUNCTION(Mix_LoadWAV_RW);
+    LATE_FUNCTION(Mix_OpenAudioDevice);
+    LATE_FUNCTION(Mix_Quit);
 };

@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "platform/audio/sound_device.h"
 #include "platform/content/content.h"
+#include "platform/render/font.h"
 #include "platform/render/image.h"
 #include "platform/render/window.h"
 #include "platform/scene/scenes.h"
@@ -23,9 +24,10 @@ std::string UserDataFolder() {
 }
 
 void Play(const GameOptions& options) {
-    // While the window opens, other threads load the libraries of pictures, sound and video (the start scene opens
-    // with a video) and parse what the start scene is made of. Each is waited for only where it is first needed.
+    // While the window opens, other threads load the libraries of pictures, text, sound and video (the start scene
+    // opens with a video) and parse what the start scene is made of. Each is waited for only where it is first needed.
     const std::jthread pictureLibrary = LoadPictureLibraryAhead();
+    const std::jthread textLibrary = LoadTextLibraryAhead();
     const std::jthread soundLibrary = LoadSoundLibraryAhead();
     const std::jthread videoLibraries = LoadVideoLibrariesAhead();
     Game game(options);

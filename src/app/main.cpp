@@ -24,16 +24,18 @@ std::string UserDataFolder() {
 }
 
 void Play(const GameOptions& options) {
-    // While the window opens, other threads load the libraries of pictures, text, sound and video (the start scene
-    // opens with a video) and parse what the start scene is made of. Each is waited for only where it is first needed.
+    // While the window opens, other threads load the libraries of pictures, text and sound and parse what the start
+    // scene is made of. Each is waited for only where it is first needed.
     const std::jthread pictureLibrary = LoadPictureLibraryAhead();
     const std::jthread textLibrary = LoadTextLibraryAhead();
     const std::jthread soundLibrary = LoadSoundLibraryAhead();
-    const std::jthread videoLibraries = LoadVideoLibrariesAhead();
     Game game(options);
     Content::ParseAhead({"scenes.yaml", "menus/scenes/start.yaml", "menus/templates", "menus/rigs.yaml",
                          "shared/templates", "shared/rigs", "shared/motions"});
     Window window(game, kTitle, Window::kUsualSize);
+    // The start scene opens with a video, whose hundred libraries load while the scene is built. Not sooner: mapping
+    // them in would hold up the window's own start.
+    const std::jthread videoLibraries = LoadVideoLibrariesAhead();
     OpenSoundDevice();
     Scenes::Load(0);
     Use<Scenes>().ChangeIfRequested();

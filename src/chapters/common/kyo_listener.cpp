@@ -92,8 +92,7 @@ void KyoListener::ArriveOnHead() {
     DDCharacter& dd = *DDCharacter::Get();
     const float gap = dd.Position().x - Position().x;
     const float towardsDD = gap == 0 ? m_Cha->Facing() : (gap > 0 ? 1.0f : -1.0f);
-    Owner().Translate({kClimbOntoHead.x * towardsDD, kClimbOntoHead.y, 0});
-    Owner().Translate({m_ClimbOntoHead.x * m_Cha->Facing(), m_ClimbOntoHead.y, 0});
+    Owner().Translate({m_ClimbOntoHead.x * towardsDD, m_ClimbOntoHead.y, 0});
     ChangeToState("KYO_stay1", Track());
     dd.SetHeadPlatform(true);
 }

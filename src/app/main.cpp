@@ -6,6 +6,9 @@
 
 #include "app/game.h"
 #include "platform/audio/sound_device.h"
+#include "platform/content/content.h"
+#include "platform/render/font.h"
+#include "platform/render/image.h"
 #include "platform/render/window.h"
 #include "platform/scene/scenes.h"
 #include "platform/video/video_file.h"
@@ -21,12 +24,19 @@ std::string UserDataFolder() {
 }
 
 void Play(const GameOptions& options) {
+    // While the window opens, other threads load the libraries of pictures, text and sound and parse what the start
+    // scene is made of. Each is waited for only where it is first needed.
+    const std::jthread pictureLibrary = LoadPictureLibraryAhead();
+    const std::jthread textLibrary = LoadTextLibraryAhead();
+    const std::jthread soundLibrary = LoadSoundLibraryAhead();
     Game game(options);
+    Content::ParseAhead({"scenes.yaml", "menus/scenes/start.yaml", "menus/templates", "menus/rigs.yaml",
+                         "shared/templates", "shared/rigs", "shared/motions"});
     Window window(game, kTitle, Window::kUsualSize);
-    OpenSoundDevice();
-    // The start scene opens with a video, whose libraries load while the scene is read. Not sooner: libraries load one
-    // at a time, and the window's and the sound's would wait for these.
+    // The start scene opens with a video, whose hundred libraries load while the scene is built. Not sooner: mapping
+    // them in would hold up the window's own start.
     const std::jthread videoLibraries = LoadVideoLibrariesAhead();
+    OpenSoundDevice();
     Scenes::Load(0);
     Use<Scenes>().ChangeIfRequested();
     window.Run();

@@ -1,5 +1,6 @@
 #include "interaction/body.h"
 
+#include "core/ids.h"
 #include "heroes/character.h"
 #include "interaction/scene_trigger.h"
 #include "interaction/skeleton_animation.h"
@@ -15,4 +16,9 @@ Body BodyOf(const Shape& shape) {
 int TriggerIDOf(const Shape& shape) {
     const Ref<SceneTrigger> trigger = shape.Sibling<SceneTrigger>();
     return trigger ? trigger->triggerID : 0;
+}
+
+bool IsKyoOrDDBody(const Shape& shape) {
+    const int trigger = TriggerIDOf(shape);
+    return trigger == kKyoBodyTrigger || trigger == kDDBodyTrigger;
 }

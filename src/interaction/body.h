@@ -24,3 +24,6 @@ Body BodyOf(const Shape& shape);
 
 /// The id of the scene trigger on the shape's own object, such as `kKyoBodyTrigger`; 0 if it has none.
 int TriggerIDOf(const Shape& shape);
+
+/// Whether the shape is the body volume of Kyo or of DD, the two robots whom passers-by and props react to.
+bool IsKyoOrDDBody(const Shape& shape);

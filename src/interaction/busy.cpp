@@ -47,8 +47,12 @@ void Busy::Release() {
     Prompts::Resume();
 }
 
+bool PlayerIsFree::Now() {
+    return Use<Holds>().count == 0 && !HeroSwitch::IsUnderWay();
+}
+
 Status PlayerIsFree::Tick() {
-    return Check(Use<Holds>().count == 0 && !HeroSwitch::IsUnderWay());
+    return Check(Now());
 }
 
 Status WaitPromptReleased::Tick() {

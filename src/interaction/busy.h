@@ -17,6 +17,10 @@ class Busy : public Sequence {
 
 /// Succeeds unless a `Busy` is running, or the heroes are being switched.
 class PlayerIsFree : public Node {
+public:
+    static bool Now();
+
+private:
     Status Tick() override;
 };
 

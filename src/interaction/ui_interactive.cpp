@@ -5,6 +5,7 @@
 #include "heroes/input_controller.h"
 #include "heroes/ios_move_controller.h"
 #include "heroes/jump_controller.h"
+#include "interaction/busy.h"
 #include "interaction/hover.h"
 #include "interaction/interactive_each_other_field.h"
 #include "interaction/interactive_field_test.h"
@@ -25,6 +26,21 @@ Pool& PromptPool() {
     return *Pool::Named("Interactive");
 }
 
+/// Up or down stays pressed for a climb, which lets go of it at the ladder's far end. If no climb has taken it up by
+/// the time the player is free again, none will, and left pressed it would carry Kyo up the next ladder end he rolls
+/// past. The story may first have him put down what he holds, so only a free player's press is let go.
+Routine LetGoUnlessClimbing(float pressed) {
+    // The trees tick between two checks, so the second is sure to have seen any climb they would start.
+    for (int freeChecks = 0; freeChecks < 2;) {
+        co_await NextFrame();
+        if (InputController::Get()->y != pressed) co_return;
+        const Ref<Character> hero = SceneController::Get().curCharacter;
+        if (hero && hero->WhetherClimbLadder()) co_return;
+        freeChecks = PlayerIsFree::Now() ? freeChecks + 1 : 0;
+    }
+    InputController::Get()->y = 0;
+}
+
 }  // namespace
 
 void UI_Interactive::Errand::SetButton(bool pressed) const {
@@ -38,7 +54,9 @@ void UI_Interactive::Errand::SetButton(bool pressed) const {
         case Button::Up:
         case Button::Down:
             // It stays pressed until the climb is over.
-            if (pressed) input.y = offer.button == Button::Up ? 1 : -1;
+            if (!pressed) break;
+            input.y = offer.button == Button::Up ? 1 : -1;
+            input.StartRoutine(LetGoUnlessClimbing(input.y));
             break;
         case Button::Jump:
         case Button::JumpLeft:

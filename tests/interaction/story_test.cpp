@@ -1,5 +1,6 @@
 #include "heroes/ladder_climber.h"
 #include "interaction/animation_state_listener.h"
+#include "interaction/prompts.h"
 #include "interface/ui_controller.h"
 #include "platform/render/camera.h"
 #include "platform/storage/files.h"
@@ -123,6 +124,35 @@ TEST_F(StoryTest, KyoClimbsALadderAndComesDownByItsPrompts) {
         EXPECT_NEAR(Hero(kKyo).Position().y, height, 0.05f);
         EXPECT_FALSE(Hero(kKyo).WhetherClimbLadder());
     }
+}
+
+TEST_F(StoryTest, AnUpThatNoClimbTakesIsLetGoAndDoesNotClimbLater) {
+    // The ladder is barred until task 5.
+    Open(R"(
+- {name: Ladder0, at: [1, 0], children: {use: point, each: [[0, 0], [0, 0.4], [0, 1.2], [0, 2.6], [0, 3]]}}
+- {use: ladder_foot, at: [1, 0], field: 1, trigger: 20}
+- {use: one_way_platform, from: 0, to: 4, y: 3}
+- name: Story
+  BehaviourTree:
+    - use: ladder
+      node: ClimbLadder
+      when: [{TaskComplete: {TaskID: 5}}, {InputTest: Up}]
+      entrances: [{trigger: 20, ladder: Ladder0}])");
+    dynamic_cast<LadderClimber&>(*Hero(kKyo).aniStateListener).AddLadder("Ladder0");
+
+    TapPrompt(1);
+    RunSeconds(1);
+    EXPECT_EQ(InputController::Get()->y, 0);
+    scene.SetTaskComplete(5);
+    RunSeconds(1);
+    EXPECT_FALSE(Hero(kKyo).WhetherClimbLadder());
+
+    Prompts::CompleteAll();
+    RunSeconds(0.5f);
+    TapPrompt(1);
+    EXPECT_TRUE(RunUntil([&] { return Hero(kKyo).WhetherClimbLadder(); }));
+    EXPECT_TRUE(RunUntil([&] { return !Hero(kKyo).WhetherClimbLadder(); }));
+    EXPECT_NEAR(Hero(kKyo).Position().y, 3, 0.05f);
 }
 
 struct Resumption {

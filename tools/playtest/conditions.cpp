@@ -100,7 +100,7 @@ Condition TextShows(const Data& text) {
 
 Condition BubbleShows(const Data& line) {
     return [id = line.Text() == "any" ? 0 : line.Int()] {
-        return std::ranges::any_of(AllOf<DialogueController>(), [&](const DialogueController* bubble) {
+        return std::ranges::any_of(ActiveOf<DialogueController>(), [&](const DialogueController* bubble) {
             return bubble->IsRunning() && (!id || bubble->_contentID == id);
         });
     };

@@ -31,6 +31,12 @@ void Collect(Object& object, std::vector<Object*>& into) {
     for (Object* child : object.Children()) Collect(*child, into);
 }
 
+void CollectActive(Object& object, std::vector<Object*>& into) {
+    if (object.IsDestroyed() || !object.IsActiveInScene()) return;
+    into.push_back(&object);
+    for (Object* child : object.Children()) CollectActive(*child, into);
+}
+
 bool IsOnScreen(Vec2 position) {
     return Rect{{0, 0}, Screen::Size()}.Contains(position);
 }
@@ -82,6 +88,12 @@ std::vector<Object*> ObjectsWithin(Object& root) {
 std::vector<Object*> AllObjects() {
     std::vector<Object*> objects;
     for (Object* root : World::Get().Roots()) Collect(*root, objects);
+    return objects;
+}
+
+std::vector<Object*> ActiveObjects() {
+    std::vector<Object*> objects;
+    for (Object* root : World::Get().Roots()) CollectActive(*root, objects);
     return objects;
 }
 
@@ -153,7 +165,7 @@ std::string SightObstacle(const std::string& path) {
 }
 
 bool LabelShows(std::string_view text) {
-    return std::ranges::any_of(AllOf<Label>(), [wanted = WithoutBlanks(text)](const Label* label) {
+    return std::ranges::any_of(ActiveOf<Label>(), [wanted = WithoutBlanks(text)](const Label* label) {
         return WithoutBlanks(label->text).find(wanted) != std::string::npos && SightObstacle(label->Owner()).empty();
     });
 }

@@ -16,6 +16,8 @@ class UI_Interactive;
 /// Active or not, depth first.
 std::vector<Object*> AllObjects();
 std::vector<Object*> ObjectsWithin(Object& root);
+/// Those active in the scene, depth first.
+std::vector<Object*> ActiveObjects();
 
 /// Whether a component's kind is a `T`, found once for each kind. A route looks through every component of the scene
 /// on every frame that it waits, and asking each one afresh took a good part of a route's time.
@@ -32,6 +34,19 @@ template <class T>
 std::vector<T*> AllOf() {
     std::vector<T*> all;
     for (const Object* object : AllObjects()) {
+        for (const std::unique_ptr<Component>& component : object->Components()) {
+            if (!component->IsDestroyed() && IsKindOf<T>(*component)) all.push_back(static_cast<T*>(component.get()));
+        }
+    }
+    return all;
+}
+
+/// The `T`s on objects that are active in the scene. Inactive branches, such as pools, are not looked into, which
+/// spares a route most of the scene on every frame that it waits for something to show.
+template <class T>
+std::vector<T*> ActiveOf() {
+    std::vector<T*> all;
+    for (const Object* object : ActiveObjects()) {
         for (const std::unique_ptr<Component>& component : object->Components()) {
             if (!component->IsDestroyed() && IsKindOf<T>(*component)) all.push_back(static_cast<T*>(component.get()));
         }

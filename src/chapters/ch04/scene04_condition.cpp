@@ -65,9 +65,15 @@ bool PutsDown(int trigger, int item) {
 }
 
 /// Picks up with E, which it uses up.
+/// DD carries one thing at a time: with his hands full, a prompt for another does nothing, or what he holds would be
+/// left in his hands for good.
+bool DDHandsFree() {
+    return !DD_Character04::Get()->holdTinyObject;
+}
+
 bool DDPicksUp(int field, int trigger) {
     DD_Character04& dd = *DD_Character04::Get();
-    if (!UsesField(field, trigger, Who::DD)) return false;
+    if (!DDHandsFree() || !UsesField(field, trigger, Who::DD)) return false;
     dd.pickUpItemTriggerID = trigger;
     InputController::Get()->Ebutton = false;
     return true;
@@ -142,7 +148,7 @@ Well_Controller& Well() {
 }
 
 bool DDLiftsTheWellCover() {
-    if (!InputController::Get()->Ebutton || !StandsReady(Zone::kWell, Who::DD)) return false;
+    if (!InputController::Get()->Ebutton || !DDHandsFree() || !StandsReady(Zone::kWell, Who::DD)) return false;
     if (!SceneController::Get().JudgeInteractiveByID({Field::kWellCover}) || !Well().canPickup) return false;
     DD_Character04::Get()->pickUpItemTriggerID = Item::kWellCover;
     LayWellCover(false);

@@ -39,7 +39,8 @@ const std::vector<int> kThrowable{kPipe17,  kPipe18,        kPipe19, kDoorBar,  
                                   kNapkin2, kNapkin3,       kBurger, kHat,           kSafeKey,   kLaunchCard};
 const std::vector<int> kPipeEnds{kPipe17, kPipe18, kPipe19};
 
-bool Reaches(int item, Who who) {
+/// He is inside the item's trigger, and no other prompt has the press.
+bool StandsAt(int item, Who who) {
     return FieldPressed(item) && Holds(item, who);
 }
 
@@ -47,7 +48,7 @@ bool Reaches(int item, Who who) {
 const Candidate* FirstWithinReach(const std::vector<Candidate>& candidates, Who who,
                                   const std::function<bool(int)>& within) {
     for (const Candidate& candidate : candidates) {
-        if (!Reaches(candidate.item, who) || (candidate.onlyWhenLoose && IsFixed(candidate.item))) continue;
+        if (!StandsAt(candidate.item, who) || (candidate.onlyWhenLoose && IsFixed(candidate.item))) continue;
         if (within && !within(candidate.item)) continue;
         return &candidate;
     }
@@ -81,7 +82,7 @@ bool KyoReachesForLargeItem() {
     const Ref<KYO_Character06> kyo = Kyo();
     if (!E() || !IsReady(kyo.Get())) return false;
     for (const int item : {kBox, kCrate}) {
-        if (!Reaches(item, Who::Kyo)) continue;
+        if (!StandsAt(item, Who::Kyo)) continue;
         kyo->pickUpItemTriggerID = item;
         return true;
     }
@@ -103,7 +104,7 @@ bool KyoMayPutDownLarge() {
 
 bool KyoTakesDown(int item) {
     const Ref<KYO_Character06> kyo = Kyo();
-    if (!E() || !IsReady(kyo.Get()) || !Reaches(item, Who::Kyo) || !IsFixed(item)) return false;
+    if (!IsReady(kyo.Get()) || !PressedAt(item, item, Who::Kyo) || !IsFixed(item)) return false;
     kyo->pickUpItemTriggerID = item;
     return true;
 }
@@ -130,14 +131,14 @@ bool DDReachesForBridgeOrPipe() {
         StopTheWalk();
         return true;
     }
-    if (!Reaches(kSteelPipe, Who::DD)) return false;
+    if (!StandsAt(kSteelPipe, Who::DD)) return false;
     dd->pickUpItemTriggerID = kSteelPipe;
     return true;
 }
 
 bool DDTakesDown(int item) {
     const Ref<DD_Character06> dd = DD();
-    if (!E() || !IsReady(dd.Get()) || !Reaches(item, Who::DD) || !IsFixed(item)) return false;
+    if (!IsReady(dd.Get()) || !PressedAt(item, item, Who::DD) || !IsFixed(item)) return false;
     dd->pickUpItemTriggerID = item;
     return true;
 }
@@ -166,7 +167,7 @@ bool ReachForDoorBar() {
         who = Who::DD;
         if (!IsReady(hero)) return false;
     }
-    if (!Reaches(kDoorBar, who)) return false;
+    if (!StandsAt(kDoorBar, who)) return false;
     hero->pickUpItemTriggerID = kDoorBar;
     return true;
 }

@@ -37,9 +37,7 @@ const KyoLadders& Ladders() {
 // Kyo comes in with the door bar to wedge the door: the room is his from then on. Empty-handed he only looks in.
 bool EntersElectricRoom() {
     const Ref<KYO_Character06> kyo = Kyo();
-    if (!E() || !kyo || !FieldPressed(Place::kElectricRoomDoor) || !Holds(Place::kElectricRoomDoor, Who::Kyo)) {
-        return false;
-    }
+    if (!kyo || !PressedAt(Place::kElectricRoomDoor, Place::kElectricRoomDoor, Who::Kyo)) return false;
     if (kyo->holdTinyObject) {
         if (const Ref<CameraController> camera = CameraController::Get()) camera->CameraFollowY(false, 0);
         StoreCheckpoint(kPowerOnSavePoint);

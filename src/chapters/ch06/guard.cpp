@@ -5,7 +5,6 @@
 #include "chapters/ch06/ship_ids.h"
 #include "chapters/common/carried_items.h"
 #include "core/scene_controller.h"
-#include "heroes/weighted_idle.h"
 #include "platform/skeleton/bone_follower.h"
 
 namespace {
@@ -48,10 +47,6 @@ Inspector_AnimationStateListener06::Inspector_AnimationStateListener06() {
         {"A_Securitybot_KYO", Plays(kKyo, "KYO_burger")},
         {"A_Securitybot_pickup", [this] { TakeBurger(); }},
     });
-}
-
-std::string Inspector_AnimationStateListener06::RandomIdleState() const {
-    return DrawIdle(idleState, idleWeight);
 }
 
 // It takes the burger whether or not anyone is still holding it out; Kyo is asked first.

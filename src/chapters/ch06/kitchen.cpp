@@ -4,7 +4,6 @@
 #include "chapters/ch06/ship_ids.h"
 #include "core/game_controller.h"
 #include "core/scene_controller.h"
-#include "heroes/weighted_idle.h"
 #include "interaction/prompts.h"
 #include "interaction/skeleton_animation.h"
 #include "platform/audio/audio.h"
@@ -159,10 +158,6 @@ Chef_AnimationStateListener06::Chef_AnimationStateListener06() {
         {"cookbot_cook", [this] { Cook(); }},
         {"cookbot_cook2", [this] { ServeBurger(); }},
     });
-}
-
-std::string Chef_AnimationStateListener06::RandomIdleState() const {
-    return DrawIdle(idleState, idleWeight);
 }
 
 void Chef_AnimationStateListener06::Cook() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chapters/common/reacting_listener.h"
+#include "chapters/common/weighted_idle_listener.h"
 #include "platform/scene/routine.h"
 
 class AlphaTween;
@@ -52,18 +52,11 @@ private:
 };
 
 /// The cook bot. It idles and grumbles; asked to cook, it cooks twice, then once more, and out pops a burger.
-class Chef_AnimationStateListener06 : public ReactingListener {
+class Chef_AnimationStateListener06 : public WeightedIdleListener {
 public:
-    std::vector<std::string> idleState;
-    /// The running sums of the idles' weights.
-    std::vector<int> idleWeight;
-    SETTINGS(ReactingListener, idleState, idleWeight)
-
     int cookCount = 0;
 
     Chef_AnimationStateListener06();
-
-    std::string RandomIdleState() const;
 
 private:
     void Cook();

@@ -65,16 +65,30 @@ void HatLine() {
     Say(kHatLines[std::size(kHatTasks)]);
 }
 
-/// The first time he tugs at either half of the memory's pipe, he remarks on it.
-void TugPipe(Hero& hero, bool quietly) {
-    auto& kyo = static_cast<KYO_Character06&>(hero);
-    if (quietly || kyo.hasPickedShortPipe) {
-        Audio::Play("KYO_pickup_doorbar", kyo.Position());
-    } else {
+/// The first time he tugs at either half of the memory's pipe, he remarks on it and strains. Says whether he did.
+bool RemarkOnTheFirstPipe(KYO_Character06& kyo) {
+    const bool first = !kyo.hasPickedShortPipe;
+    if (first) {
         Say(kPullPipeLine);
         Audio::Play("KYOPullSteelPipe", kyo.Position());
     }
     kyo.hasPickedShortPipe = true;
+    return first;
+}
+
+void ClankPipe(const Hero& kyo) {
+    Audio::Play("KYO_pickup_doorbar", kyo.Position());
+}
+
+/// The steel half always clanks as it comes up, after his remark if it is his first.
+void TugSteelPipe(Hero& hero) {
+    RemarkOnTheFirstPipe(static_cast<KYO_Character06&>(hero));
+    ClankPipe(hero);
+}
+
+/// The memory's half clanks only when he has nothing to say about it.
+void TugMemoryPipe(Hero& hero) {
+    if (!RemarkOnTheFirstPipe(static_cast<KYO_Character06&>(hero))) ClankPipe(hero);
 }
 
 void SpinBar(Hero&, Object& bar) {
@@ -107,10 +121,10 @@ const CarriedItems kHands{
      .pickUpSound = "KYOPickUpBox"},
     {.trigger = kSteelPipe,
      .grip = {.bone = "left_hand", .followBoneRotation = true, .offset = Vec3(0, 0.5f, 0), .localZ = 0.01f},
-     .afterPickUp = [](Hero& hero, Object&) { TugPipe(hero, false); }},
+     .afterPickUp = [](Hero& hero, Object&) { TugSteelPipe(hero); }},
     {.trigger = kMemoryPipe,
      .grip = {.bone = "left_hand", .offset = Vec3(-0.2f, 0.4f, 0), .initRotation = Vec3(0, 0, 60), .localZ = 0.01f},
-     .afterPickUp = [](Hero& hero, Object&) { TugPipe(hero, false); }},
+     .afterPickUp = [](Hero& hero, Object&) { TugMemoryPipe(hero); }},
     {.trigger = kDoorBar,
      .grip = {.bone = "left_hand", .followBoneRotation = true, .localZ = 0.015f},
      .pickUpSound = "KYO_pickup_doorbar",
@@ -167,7 +181,8 @@ void KYO_AnimationStateListener06::PickUp() {
     if (kyo.holdTinyObject) return;
     // With the memory pipe already in his hands, taking the steel pipe is taking the two as one.
     if (kyo.pickUpItemTriggerID == kSteelPipe && !kyo.tinyObject->Children().empty()) {
-        TugPipe(kyo, true);
+        kyo.hasPickedShortPipe = true;
+        ClankPipe(kyo);
         kyo.pickUpItemTriggerID = kMemoryPipe;
         kyo.holdTinyObject = true;
         CloseAsTaken(kMemoryPipe);

@@ -50,7 +50,7 @@ KYO_AnimationStateListener06::KYO_AnimationStateListener06() {
         {"KYO_jump5", SoundAttached("KYOJumpTryReach")},
         {"KYO_whaleshipseconddoor_interactive", SoundHere("KYO_whaleGate_open")},
         {"KYO_greetings", SoundHere("KYO_greetings")},
-        {"KYO_jump1_3", [this] { LandingSound(); }, KickUpDust()},
+        {"KYO_jump1_3", LandingSoundAboard(), KickUpDust()},
         {{"KYO_toohighwontjump", "KYO_scare_security"}, SoundHere("KYO_fear")},
         {{"KYO_walk1", "KYO_walk1_wheels"}, [this] { StartWalkSound(); }},
         {"KYO_walk1_body4", SoundAttached(kWheels)},
@@ -172,12 +172,17 @@ void KYO_AnimationStateListener06::StartWalkSound() {
     Audio::Play(sound, Owner());
 }
 
-void KYO_AnimationStateListener06::LandingSound() {
-    if (IsOver("Sound1")) return Audio::Play("KYO_jump1_3_box", Position());
-    if (IsOver("Sound2")) return Audio::Play("KYO_jump_metal", Position());
-    const Ref<TriggerConfigParameter> ground = GroundSounds();
-    if (ground && !ground->audioFallToGround.empty()) return Audio::Play(ground->audioFallToGround, Owner());
-    Audio::Play("KYO_jump_sand", Position());
+// A box or metal still sounds as itself; elsewhere a stretch of floor with a landing sound of its own is heard in
+// place of sand.
+Reaction KYO_AnimationStateListener06::LandingSoundAboard() {
+    return [this, landing = LandingSound()] {
+        const Ref<TriggerConfigParameter> ground = GroundSounds();
+        const bool soundsOfItsOwn = ground && !ground->audioFallToGround.empty();
+        if (soundsOfItsOwn && !IsOver("Sound1") && !IsOver("Sound2")) {
+            return Audio::Play(ground->audioFallToGround, Owner());
+        }
+        landing();
+    };
 }
 
 void KYO_AnimationStateListener06::PickUpSound() {

@@ -29,7 +29,7 @@ private:
     Ref<TriggerConfigParameter> GroundSounds() const;
     void AudioWalkChanged(ParameterConfig&);
     void StartWalkSound();
-    void LandingSound();
+    Reaction LandingSoundAboard();
     void PickUpSound();
     void ThrowTubeSound();
 

@@ -1,9 +1,11 @@
 #include "camera/main_camera.h"
+#include "chapters/ch06/cinema.h"
 #include "chapters/ch06/hero_nodes06.h"
 #include "chapters/ch06/ship_ids.h"
 #include "chapters/ch06/ship_steps.h"
 #include "chapters/ch06/theatre.h"
 #include "chapters/common/progress.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "interaction/skeleton_animation.h"
 #include "interface/ui_change_character.h"
@@ -20,8 +22,6 @@ constexpr float kKyoInMemoryY = 48, kKyoBackY = 47, kDDCameraY = 56;
 /// Kyo leaps further in the memory, and keeps the spring when he is back.
 constexpr float kMemoryJumpSpeed = 13;
 constexpr float kTheatreBloom = 0.2f, kShipBloom = 0.7f;
-/// Where the time robot waits for the heroes once they are back from the memory.
-constexpr Vec3 kTimeRobotAfterMemory{109, 13.674f, 0};
 constexpr float kKyoBackZ = 0.08f;
 constexpr float kJamieSeatZ = 0.1f;
 /// How high the joined pipe hangs in Kyo's hands while the magnet holds him.
@@ -47,11 +47,6 @@ void SetCameraHeights(bool change, float kyoY) {
     }
 }
 
-void StopFollowing() {
-    if (const Ref<KYO_Character06> kyo = Kyo()) kyo->follow->SetTarget(nullptr);
-    if (const Ref<DD_Character06> dd = DD()) dd->follow->SetTarget(nullptr);
-}
-
 void SetBloom(float intensity) {
     if (const Ref<BloomEffect> bloom = OnMainCamera<BloomEffect>()) bloom->intensity = intensity;
 }
@@ -61,7 +56,7 @@ void SetFilmNoise(bool on) {
 }
 
 void SendBotForKyo() {
-    StopFollowing();
+    StopFollowingEachOther();
     DD_Character06::PreRescueKyo();
 }
 
@@ -145,14 +140,15 @@ void ProcessEnterTheater() {
 }
 
 void ProcessBackTheater() {
+    // The time robot is already at its place by the seats, waiting for the heroes.
     if (const Ref<SkeletonAnimation> robot = SceneController::Get().GetSkeletonAnimationByID(Cast::kTimeRobot)) {
-        robot->Owner().SetPosition(kTimeRobotAfterMemory);
+        robot->Owner().SetPosition(robot->Sibling<TimeRobotListener>()->m_targetPos);
         robot->flipX = true;
     }
     const Ref<KYO_Character06> kyo = Kyo();
     if (kyo) kyo->Owner().SetZ(kKyoBackZ);
     SetCameraHeights(false, kKyoBackY);
-    StopFollowing();
+    StopFollowingEachOther();
     SetFloorHeightCheck(false);
     if (kyo) {
         kyo->aniStateListener->StopState(0);
@@ -168,9 +164,7 @@ void ProcessBackTheater() {
 }
 
 void SeatJamie() {
-    if (const Ref<SkeletonAnimation> jamie = SceneController::Get().GetSkeletonAnimationByID(kJamie)) {
-        jamie->Owner().SetZ(kJamieSeatZ);
-    }
+    ActorObject(kJamie).SetZ(kJamieSeatZ);
 }
 
 }  // namespace Ship

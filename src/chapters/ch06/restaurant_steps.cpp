@@ -30,7 +30,7 @@ bool EntersRestaurant() {
 
 bool UsesNapkinBox(Who who) {
     const Ref<Character> hero = SceneController::Get().GetCharacterByID(static_cast<int>(who));
-    return E() && IsReady(hero.Get()) && FieldPressed(Place::kNapkinBox) && Holds(Place::kNapkinBox, who);
+    return IsReady(hero.Get()) && PressedAt(Place::kNapkinBox, Place::kNapkinBox, who);
 }
 
 // DD talks to the cook only while Kyo cannot; Kyo, who can, must be at the counter himself.
@@ -76,7 +76,7 @@ bool GuardHasBeenAsked() {
 }
 
 bool ComesToGuard() {
-    return E() && FieldPressed(Place::kWayToGuard) && Holds(Place::kWayToGuard, Who::Either);
+    return PressedAt(Place::kWayToGuard, Place::kWayToGuard);
 }
 
 bool TalksToGuard() {

@@ -19,10 +19,6 @@ constexpr int kRobotArmSavePoint = 4;
 constexpr ChapterEnd kToTheForest{.nextSceneID = 7, .unlocks = 6};
 constexpr int kForestSceneIndex = 9;
 
-bool KyoUses(int field, int trigger, bool needsGround = true) {
-    return Interacts({.fields = {field}, .trigger = trigger, .who = Who::Kyo, .needsGround = needsGround});
-}
-
 bool KyoHolds(int item) {
     return Carries(Kyo().Get(), {item});
 }
@@ -117,7 +113,7 @@ Status Scene06Condition::Tick() {
         case TriggerArcadegameTicket: return Check(RingsArcadeTicket());
         case InteractTimeRobot: return Check(TalksToTimeRobot());
         case TriggerDialogTimeRobot: return Check(FiresOnce(Zone::kTimeRobot));
-        case InteractMemoryMachine: return Check(KyoUses(Place::kMemoryMachine, Place::kMemoryMachine, false));
+        case InteractMemoryMachine: return Check(Reaches({Place::kMemoryMachine}, Place::kMemoryMachine, Who::Kyo));
         case JamieFlyToTheaterSeat: return Do(SeatJamie);
         case EnterTheater: return Do(Ship::EnterTheater);
         case BackTheater: return Do(Ship::BackTheater);
@@ -147,11 +143,11 @@ Status Scene06Condition::Tick() {
         // The ship
         case EnterShipCockpit: return Check(EntersCockpit());
         case BackShipCockpit: return Check(HoldsPlayer(Place::kCockpitWayBack, Who::Kyo));
-        case EnterShipLounge: return Check(KyoUses(Place::kLounge, Place::kLounge));
-        case OpenShipSafeBox: return Check(KyoUses(Place::kSafe, Place::kSafe));
-        case InteractCaptainPlayer: return Check(KyoUses(Place::kCaptain, Place::kCaptain, false));
-        case LaunchShip: return Check(E() && FieldPressed(Place::kConsole) && Holds(Place::kConsole, Who::Kyo));
-        case DriveShip: return Check(E() && FieldPressed(Place::kShip) && Holds(Place::kShip, Who::Either));
+        case EnterShipLounge: return Check(Uses(Place::kLounge, Place::kLounge, Who::Kyo));
+        case OpenShipSafeBox: return Check(Uses(Place::kSafe, Place::kSafe, Who::Kyo));
+        case InteractCaptainPlayer: return Check(Reaches({Place::kCaptain}, Place::kCaptain, Who::Kyo));
+        case LaunchShip: return Check(PressedAt(Place::kConsole, Place::kConsole, Who::Kyo));
+        case DriveShip: return Check(PressedAt(Place::kShip, Place::kShip));
         case CheckShipLunched: return Check(DD() && DD()->checkShipLunched);
         case KYODriveShipOver: return Status::Success;
         case JamieCanFollow: return Check(LetsJamieFollow());

@@ -1,6 +1,7 @@
 #include "chapters/common/conditions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "chapters/common/hero.h"
 #include "core/scene_controller.h"
@@ -41,6 +42,18 @@ bool Interacts(const Interaction& interaction) {
     const bool byPresser = interaction.needsPress && interaction.fields.empty();
     return (!interaction.needsPress || InputController::Get()->Ebutton) && IsMeantFor(interaction.fields) &&
            IsReadyIn(interaction.trigger, interaction.who, interaction.needsGround, byPresser);
+}
+
+bool Uses(int field, int trigger, Who who) {
+    return Interacts({.fields = {field}, .trigger = trigger, .who = who});
+}
+
+bool Reaches(std::vector<int> fields, int trigger, Who who) {
+    return Interacts({.fields = std::move(fields), .trigger = trigger, .who = who, .needsGround = false});
+}
+
+bool PressedAt(int field, int trigger, Who who) {
+    return Pressed({field}) && Holds(trigger, who);
 }
 
 bool Pressed(const std::vector<int>& fields) {

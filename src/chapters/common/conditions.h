@@ -24,6 +24,13 @@ struct Interaction {
 };
 
 bool Interacts(const Interaction& interaction);
+/// The words most cases are said in. `Uses`: E at the prompt `field` by `who`, under control and on the ground inside
+/// `trigger`. `Reaches`: the same from any of `fields`, in the air too.
+bool Uses(int field, int trigger, Who who = Who::Either);
+bool Reaches(std::vector<int> fields, int trigger, Who who = Who::Either);
+/// E at the prompt `field`, or from no prompt at all, while `who` is inside `trigger`, under control or not, on the
+/// ground or not: for a place where the story, not the player, may be steering the hero.
+bool PressedAt(int field, int trigger, Who who = Who::Either);
 
 /// E is down, and not because of a prompt other than these; with none, whichever prompt it came from.
 bool Pressed(const std::vector<int>& fields = {});

@@ -210,9 +210,13 @@ Jamie_AnimationStateListener08::Jamie_AnimationStateListener08() {
         {"jamie_Office2_stay2", Silence("JamieTryFixElliotMac"), SoundAttached("JamieFixElliotMac")},
     });
     OnAnimationComplete({
-        {"jamie_fly_confused4", [this] { m_Follow->canChangeState = true; }},
         {"jamie_Office2_stay", Plays(8334, "stay_off"), SoundAttached("JamieTryFixElliotMac")},
         {{"jamie_Office2_stay2", "jamie_S8-S03_DrinksMachine"}, [this] { m_Follow->follow = true; }},
+    });
+    // Her puzzlement hands her back to her follow driver however it ends: run out, or cut short when she settles on
+    // DD's head. Left to its completion alone, a puzzled Jamie who sat down would never move her wings again.
+    OnAnimationEnd({
+        {"jamie_fly_confused4", [this] { m_Follow->canChangeState = true; }},
     });
 }
 

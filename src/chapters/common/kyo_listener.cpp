@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr Vec2 kClimbOntoHead{0.90495f, 3.089925f};
 constexpr float kGroundCheckSeconds = 0.1f;
 constexpr float kWheelFadeSeconds = 0.1f;
 constexpr const char* kWheels = "KYO_move";
@@ -78,10 +77,24 @@ Reaction KyoListener::LiftOff() {
     };
 }
 
+Reaction KyoListener::LandingSound() {
+    return [this] {
+        const char* sound = IsOver("Sound1")   ? "KYO_jump1_3_box"
+                            : IsOver("Sound2") ? "KYO_jump_metal"
+                                               : "KYO_jump_sand";
+        Audio::Play(sound, Position());
+    };
+}
+
 void KyoListener::ArriveOnHead() {
-    Owner().Translate({kClimbOntoHead.x * m_Cha->Facing(), kClimbOntoHead.y, 0});
+    // Up and over towards DD, whichever way a press during the climb has turned Kyo: away from him he would land
+    // beyond whatever stands behind his back.
+    DDCharacter& dd = *DDCharacter::Get();
+    const float gap = dd.Position().x - Position().x;
+    const float towardsDD = gap == 0 ? m_Cha->Facing() : (gap > 0 ? 1.0f : -1.0f);
+    Owner().Translate({m_ClimbOntoHead.x * towardsDD, m_ClimbOntoHead.y, 0});
     ChangeToState("KYO_stay1", Track());
-    DDCharacter::Get()->SetHeadPlatform(true);
+    dd.SetHeadPlatform(true);
 }
 
 void KyoListener::FinishStepDown() {

@@ -13,6 +13,8 @@ public:
 protected:
     /// The scene has metal ground, on the layer "Sound2", and his wheels are heard to roll on and off it.
     bool m_HasMetalGround = false;
+    /// How far forward and up his object moves once he has climbed onto DD's head: as far as the chapter draws DD tall.
+    Vec2 m_ClimbOntoHead{0.90495f, 3.089925f};
 
     void Step() override;
 
@@ -22,6 +24,8 @@ protected:
 
     /// The take-off is over, and he leaves the ground.
     Reaction LiftOff();
+    /// His landing, heard as what he lands on: a box (the layer "Sound1"), metal ("Sound2"), or else sand.
+    Reaction LandingSound();
     /// His climbing animation has brought him up there; now his object follows.
     virtual void ArriveOnHead();
     /// He has climbed or slid down a ladder, and got off.

@@ -13,6 +13,11 @@ T& Actor(int objectID) {
     return *SceneController::Get().GetSkeletonAnimationByID(objectID)->Sibling<T>();
 }
 
+/// The object of the skeleton with that object id: a hero, Jamie, or someone in the cast.
+inline Object& ActorObject(int objectID) {
+    return SceneController::Get().GetSkeletonAnimationByID(objectID)->Owner();
+}
+
 /// Takes the step if the test holds, and gives the test's result.
 template <class Step>
 Status When(bool holds, Step step) {
@@ -27,6 +32,9 @@ Status Do(Step step) {
 
 /// Starts or stops a room's look point from following the hero.
 void SetLookPoint(std::string_view path, bool enable);
+
+/// Neither hero walks after the other any more; each stays where the story leaves him.
+void StopFollowingEachOther();
 
 /// Brings up the switch button and the menu, as the part of the story that a checkpoint skips would have.
 void ShowHud();

@@ -1,12 +1,12 @@
 #include "platform/audio/sound_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <future>
 
 #include "platform/audio/audio_manager.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/sdl_mixer.h"
 #include "platform/host/host.h"
 #include "platform/scene/log.h"
 
@@ -18,7 +18,9 @@ constexpr int kBlockSize = 1024;
 constexpr std::size_t kKeptSize = 4 * 2 * kSampleRate;
 
 std::optional<Samples> DecodeSoundFile(const std::string& path) {
-    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+    const SdlMixer& mix = SdlMixer::Get();
+    const std::unique_ptr<Mix_Chunk, decltype(&::Mix_FreeChunk)> chunk(
+        mix.Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1), mix.Mix_FreeChunk);
     if (!chunk) return {};
     const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
     return Samples(first, first + chunk->alen / sizeof(*first));
@@ -34,10 +36,10 @@ public:
     }
 
     ~SoundDevice() override {
-        Mix_HookMusic(nullptr, nullptr);
+        m_Mix.Mix_HookMusic(nullptr, nullptr);
         m_Loaded.clear();  // waits for the decoders
-        Mix_CloseAudio();
-        Mix_Quit();
+        m_Mix.Mix_CloseAudio();
+        m_Mix.Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -66,7 +68,7 @@ private:
     };
 
     /// No frames run while the application is paused, so the sound waits for them.
-    void SetPaused(bool paused) { Mix_HookMusic(paused ? nullptr : Render, &m_Mixer); }
+    void SetPaused(bool paused) { m_Mix.Mix_HookMusic(paused ? nullptr : Render, &m_Mixer); }
 
     static void Render(void* mixer, Uint8* stream, int bytes) {
         static_cast<Mixer*>(mixer)->Render({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
@@ -85,6 +87,7 @@ private:
         return loaded.buffer;
     }
 
+    const SdlMixer& m_Mix = SdlMixer::Get();
     Mixer m_Mixer;
     std::map<std::string, Loaded> m_Loaded;
 };
@@ -92,14 +95,19 @@ private:
 }  // namespace
 
 bool OpenSoundDevice() {
+    const SdlMixer& mix = SdlMixer::Get();
+    if (!mix.IsComplete()) {
+        Log::Warning("SDL2_mixer is missing or incomplete, so the game is silent");
+        return false;
+    }
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!hasDriver || Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBlockSize, nullptr, 0) != 0) {
+    if (!hasDriver || mix.Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBlockSize, nullptr, 0) != 0) {
         Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
         if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     // Left to itself, the Vorbis decoder would be set up by whichever threads first need it, all at once.
-    Mix_Init(MIX_INIT_OGG);
+    mix.Mix_Init(MIX_INIT_OGG);
     Use<AudioManager>().SetOutput(std::make_unique<SoundDevice>());
     return true;
 }

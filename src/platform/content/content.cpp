@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <thread>
 
 #include "platform/scene/world.h"
 
@@ -68,7 +70,28 @@ public:
 
     Data Parse(const fs::path& path) {
         const auto known = m_Parsed.find(path);
-        return known != m_Parsed.end() ? known->second : m_Parsed[path] = Data::ParseFile(path);
+        if (known != m_Parsed.end()) return known->second;
+        if (auto ahead = m_Ahead.extract(path)) return m_Parsed[path] = ahead.mapped().get();
+        return m_Parsed[path] = Data::ParseFile(path);
+    }
+
+    /// Parses the files on a thread of its own, in their order, until the library ends.
+    void ParseAhead(const std::vector<fs::path>& paths) {
+        std::vector<std::pair<fs::path, std::promise<Data>>> work;
+        for (const fs::path& path : paths) {
+            if (m_Parsed.contains(path) || m_Ahead.contains(path)) continue;
+            m_Ahead[path] = work.emplace_back(path, std::promise<Data>()).second.get_future();
+        }
+        m_Readers.emplace_back([work = std::move(work)](const std::stop_token& stop) mutable {
+            for (auto& [path, parsed] : work) {
+                if (stop.stop_requested()) return;
+                try {
+                    parsed.set_value(Data::ParseFile(path));
+                } catch (...) {
+                    parsed.set_exception(std::current_exception());
+                }
+            }
+        });
     }
 
     Data Find(std::string_view kindName, std::string_view name) {
@@ -148,7 +171,11 @@ private:
     }
 
     std::map<fs::path, Data> m_Parsed;
+    /// Files that are being parsed ahead, until they are first needed.
+    std::map<fs::path, std::future<Data>> m_Ahead;
     std::map<std::string, Kind, std::less<>> m_Kinds;
+    /// Last, so that they stop before what they fill is gone.
+    std::vector<std::jthread> m_Readers;
 };
 
 }  // namespace
@@ -206,6 +233,22 @@ Data Content::Load(const Data& path) {
         return Use<Library>().Parse(*directory / relative);
     }
     path.Fail("there is no file \"{}\"", path.Text());
+}
+
+void Content::ParseAhead(std::initializer_list<std::string_view> paths) {
+    std::vector<fs::path> files;
+    const std::vector<std::string>& directories = World::Get().Options().contentDirs;
+    for (std::string_view path : paths) {
+        if (LeadsOutside(path)) continue;
+        for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory) {
+            const fs::path whole = fs::path(*directory) / path;
+            if (whole.extension() == ".yaml" && IsFile(whole)) files.push_back(whole);
+            for (const fs::path& file : Listing(whole)) {
+                if (file.extension() == ".yaml" && IsFile(file)) files.push_back(file);
+            }
+        }
+    }
+    Use<Library>().ParseAhead(files);
 }
 
 std::vector<Data> Content::LoadFromEach(std::string_view path) {

@@ -32,6 +32,11 @@ Data Load(const Data& path);
 /// A YAML file from each content directory that has it, the lowest first.
 std::vector<Data> LoadFromEach(std::string_view path);
 
+/// Starts parsing these files, and the YAML files in these folders, of every content directory on a thread of its own,
+/// so that they are ready when they are first needed. Paths are from the top of the content, such as "ch00/scene.yaml"
+/// or "shared/rigs"; what is not there is passed over.
+void ParseAhead(std::initializer_list<std::string_view> paths);
+
 /// Adds entries that lie over those in files: a map of names, as a file of that kind would hold.
 void Define(std::string_view kind, const Data& entries);
 

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -15,9 +16,11 @@
 
 namespace {
 
-/// Origins point at their file's name for as long as the program runs.
+/// Origins point at their file's name for as long as the program runs. Files are also parsed ahead on other threads.
 const char* KeepName(std::string_view name) {
+    static std::mutex guard;
     static std::set<std::string, std::less<>> names;
+    const std::scoped_lock lock(guard);
     return names.emplace(name).first->c_str();
 }
 

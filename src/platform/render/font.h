@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -47,3 +48,7 @@ private:
     struct Faces;
     std::unique_ptr<Faces> m_Faces;
 };
+
+/// Opens the library that draws text on a thread of its own, so that it is open by the time the first text is laid
+/// out. The thread ends with its handle.
+std::jthread LoadTextLibraryAhead();

@@ -7,8 +7,28 @@
 
 #include "platform/render/sdl.h"
 #include "platform/storage/files.h"
+#include "platform/storage/late_library.h"
 
 namespace {
+
+/// SDL2_image, with the readers of formats that the game never uses, opened when the first picture is read or saved.
+class SdlImage {
+    void* Find(const char* name) {
+        // The name under which every release of SDL2_image 2 is installed.
+        static const LateLibrary library("libSDL2_image-2.0.so.0", "Pictures cannot be read");
+        return library.Find(name);
+    }
+
+public:
+    static const SdlImage& Get() {
+        static const SdlImage loaded;
+        return loaded;
+    }
+
+    LATE_FUNCTION(IMG_Load_RW);
+    LATE_FUNCTION(IMG_SavePNG);
+    LATE_FUNCTION(IMG_SavePNG_RW);
+};
 
 /// Whether a PNG's chunks lead to its closing one. The decoder does not notice where the bytes end, and on a file that
 /// is cut short it may never return.
@@ -57,8 +77,10 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
         const auto size = PngSize(bytes);
         if (!size || size->first > kLargestSide || size->second > kLargestSide) return std::nullopt;
     }
+    const auto load = SdlImage::Get().IMG_Load_RW;
+    if (!load) return std::nullopt;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const SdlPtr<SDL_Surface> surface(IMG_Load_RW(source, SDL_TRUE));
+    const SdlPtr<SDL_Surface> surface(load(source, SDL_TRUE));
     Image image = surface ? ImageFromSurface(*surface) : Image();
     if (image.Empty()) return std::nullopt;
     return image;
@@ -69,19 +91,21 @@ std::optional<Image> Image::Load(const std::string& path) {
 }
 
 bool Image::SavePng(const std::string& path) const {
-    if (Empty()) return false;
+    const auto save = SdlImage::Get().IMG_SavePNG;
+    if (Empty() || !save) return false;
     const SdlPtr<SDL_Surface> surface = SurfaceToSave(*this);
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    return surface && save(surface.get(), path.c_str()) == 0;
 }
 
 std::optional<std::string> Image::EncodeOpaquePng() const {
-    if (Empty()) return std::nullopt;
+    const auto save = SdlImage::Get().IMG_SavePNG_RW;
+    if (Empty() || !save) return std::nullopt;
     const SdlPtr<SDL_Surface> opaque(SDL_ConvertSurfaceFormat(SurfaceToSave(*this).get(), SDL_PIXELFORMAT_RGB24, 0));
     // Room for the headers, and for pixels that do not compress at all.
     std::string bytes(1024 + m_Pixels.size() * 5, '\0');
     SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
-    const bool encoded = opaque && IMG_SavePNG_RW(opaque.get(), stream, SDL_FALSE) == 0;
+    const bool encoded = opaque && save(opaque.get(), stream, SDL_FALSE) == 0;
     bytes.resize(SDL_RWtell(stream));
     SDL_RWclose(stream);
     return encoded ? std::optional(std::move(bytes)) : std::nullopt;
@@ -113,4 +137,8 @@ void Image::BleedEdges() {
 std::size_t Image::Index(int x, int y) const {
     if (x < 0 || x >= m_Width || y < 0 || y >= m_Height) throw std::out_of_range("pixel outside its image");
     return static_cast<std::size_t>(y) * m_Width + x;
+}
+
+std::jthread LoadPictureLibraryAhead() {
+    return std::jthread([] { SdlImage::Get(); });
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -69,3 +70,7 @@ private:
     std::vector<Pixel> m_Pixels;
     Changes m_Revision;
 };
+
+/// Opens the library that reads and saves pictures on a thread of its own, so that it is open by the time the first
+/// art is read. The thread ends with its handle.
+std::jthread LoadPictureLibraryAhead();

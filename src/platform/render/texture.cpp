@@ -3,14 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <glm/common.hpp>
 
 #include "platform/render/image.h"
 
-Texture::Texture(SDL_Renderer& renderer, Image image) {
+Texture::Texture(SDL_Renderer& renderer, const Image& image) {
     const glm::ivec2 whole(image.Width(), image.Height());
-    const std::span<const Pixel> pixels = image.Pixels();
+    std::span<const Pixel> pixels = image.Pixels();
     glm::ivec2 first = whole, last(-1);
     const auto visible = [](Pixel pixel) { return pixel.a != 0; };
     for (int y = 0; y < whole.y; ++y) {
@@ -26,7 +27,13 @@ Texture::Texture(SDL_Renderer& renderer, Image image) {
     corner = glm::max(first - 1, 0);
     size = glm::min(last + 2, whole) - corner;
     opaque = std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
-    if (!opaque) image.BleedEdges();
+    // Only an image with clear parts is copied, to be bled; a video's frames never are.
+    std::optional<Image> bled;
+    if (!opaque) {
+        bled.emplace(image);
+        bled->BleedEdges();
+        pixels = bled->Pixels();
+    }
 
     // The software renderer's fast blitters need this format.
     handle.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));

@@ -12,7 +12,7 @@ struct Texture {
     bool opaque = false;
 
     Texture() = default;
-    Texture(SDL_Renderer& renderer, Image image);
+    Texture(SDL_Renderer& renderer, const Image& image);
 
     std::size_t Bytes() const { return 4 * static_cast<std::size_t>(size.x) * size.y; }
 };

@@ -20,7 +20,11 @@ std::size_t detail::NewServiceIndex() {
 Service& detail::FindService(std::size_t index, Service* (*make)()) {
     World& world = World::Get();
     std::vector<Service*>& byType = world.m_ServicesByType;
-    if (index >= byType.size()) byType.resize(index + 1);
+    if (index >= byType.size()) {
+        byType.resize(index + 1);
+        // What the new service uses while it is being made is read from the list that has just moved.
+        detail::g_Services = {byType.data(), byType.size()};
+    }
     if (!byType[index]) {
         // Those that it uses while it is being made come before it in the list, and so outlive it.
         Service* made = make();
@@ -45,6 +49,7 @@ World::~World() {
         m_Services.pop_back();
         *std::ranges::find(m_ServicesByType, last.get()) = nullptr;
     }
+    detail::g_Services = {};
     g_World = nullptr;
 }
 

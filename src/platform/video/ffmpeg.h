@@ -9,6 +9,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/storage/late_library.h"
+
 class FFmpeg {
     /// The function's address, in whichever library has it.
     void* Find(const char* name);
@@ -20,34 +22,32 @@ public:
     /// None of the functions may be called unless this holds.
     bool IsComplete() const { return m_Complete; }
 
-#define FUNCTION(name) decltype(&::name) const name = reinterpret_cast<decltype(&::name)>(Find(#name))
-    FUNCTION(av_channel_layout_default);
-    FUNCTION(av_find_best_stream);
-    FUNCTION(av_find_input_format);
-    FUNCTION(av_frame_alloc);
-    FUNCTION(av_frame_free);
-    FUNCTION(av_frame_unref);
-    FUNCTION(av_log_set_level);
-    FUNCTION(av_packet_alloc);
-    FUNCTION(av_packet_free);
-    FUNCTION(av_packet_unref);
-    FUNCTION(av_read_frame);
-    FUNCTION(av_seek_frame);
-    FUNCTION(avcodec_alloc_context3);
-    FUNCTION(avcodec_find_decoder);
-    FUNCTION(avcodec_flush_buffers);
-    FUNCTION(avcodec_free_context);
-    FUNCTION(avcodec_open2);
-    FUNCTION(avcodec_parameters_to_context);
-    FUNCTION(avcodec_receive_frame);
-    FUNCTION(avcodec_send_packet);
-    FUNCTION(avformat_close_input);
-    FUNCTION(avformat_open_input);
-    FUNCTION(swr_alloc);
-    FUNCTION(swr_convert_frame);
-    FUNCTION(swr_free);
-    FUNCTION(sws_freeContext);
-    FUNCTION(sws_getCachedContext);
-    FUNCTION(sws_scale);
-#undef FUNCTION
+    LATE_FUNCTION(av_channel_layout_default);
+    LATE_FUNCTION(av_find_best_stream);
+    LATE_FUNCTION(av_find_input_format);
+    LATE_FUNCTION(av_frame_alloc);
+    LATE_FUNCTION(av_frame_free);
+    LATE_FUNCTION(av_frame_unref);
+    LATE_FUNCTION(av_log_set_level);
+    LATE_FUNCTION(av_packet_alloc);
+    LATE_FUNCTION(av_packet_free);
+    LATE_FUNCTION(av_packet_unref);
+    LATE_FUNCTION(av_read_frame);
+    LATE_FUNCTION(av_seek_frame);
+    LATE_FUNCTION(avcodec_alloc_context3);
+    LATE_FUNCTION(avcodec_find_decoder);
+    LATE_FUNCTION(avcodec_flush_buffers);
+    LATE_FUNCTION(avcodec_free_context);
+    LATE_FUNCTION(avcodec_open2);
+    LATE_FUNCTION(avcodec_parameters_to_context);
+    LATE_FUNCTION(avcodec_receive_frame);
+    LATE_FUNCTION(avcodec_send_packet);
+    LATE_FUNCTION(avformat_close_input);
+    LATE_FUNCTION(avformat_open_input);
+    LATE_FUNCTION(swr_alloc);
+    LATE_FUNCTION(swr_convert_frame);
+    LATE_FUNCTION(swr_free);
+    LATE_FUNCTION(sws_freeContext);
+    LATE_FUNCTION(sws_getCachedContext);
+    LATE_FUNCTION(sws_scale);
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/content/content.h"
 #include "support/test_world.h"
 
 using testing::ElementsAre;
@@ -139,3 +140,16 @@ TEST(Content, EveryMistakeNamesItsFileAndLine) {
 }
 
 }  // namespace
+
+// The start scene's files are parsed on another thread while the window opens; what the scene then reads, and the
+// faults that it meets, are those of a file parsed when it is needed.
+TEST(Content, AFileParsedAheadReadsAndFailsAsItWouldHaveAnyway) {
+    const TemporaryFolder folder;
+    folder.Write("props/templates/lamp.yaml", "AheadLamp: {name: Lamp}\n");
+    folder.Write("props/templates/torn.yaml", "AheadTorn: {name: [Torn}\n");
+    TestWorld world({folder.Path()});
+    Content::ParseAhead({"props/templates", "props/nowhere", "../props"});
+    EXPECT_EQ(Content::Find("templates", "AheadLamp")["name"].Text(), "Lamp");
+    EXPECT_FALSE(Content::Find("templates", "AheadTorn"));
+    EXPECT_THAT(world.TakeFaults(), ElementsAre(testing::HasSubstr("torn.yaml:1: ")));
+}

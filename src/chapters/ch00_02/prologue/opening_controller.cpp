@@ -1,6 +1,7 @@
 #include "chapters/ch00_02/prologue/opening_controller.h"
 
 #include "chapters/common/progress.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "core/scene_splash.h"
 #include "interaction/skeleton_animation.h"
@@ -16,7 +17,7 @@ constexpr Vec3 kyoSpeed = (Vec3(131.772f, 2.41f, -5.66f) - Vec3(129.59f, 1.863f,
 constexpr Vec3 ddSpeed = (Vec3(130.815f, 2.44f, -5.802f) - Vec3(130.25f, 2.28f, -5.802f)) / 1.5f;
 
 void Slide(int heroID, Vec3 speed) {
-    SceneController::Get().GetSkeletonAnimationByID(heroID)->Owner().Translate(speed * Time::Delta());
+    ActorObject(heroID).Translate(speed * Time::Delta());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "camera/camera_controller.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "core/scene_splash.h"
 #include "heroes/character.h"
@@ -54,7 +55,7 @@ void Scene0201Controller::Lint() {
 
 void Scene0201Controller::StartSlip() {
     SceneController& story = SceneController::Get();
-    CameraController::Get()->SetTarget(story.GetSkeletonAnimationByID(kKyo)->Owner().Child("Offset/target"));
+    CameraController::Get()->SetTarget(ActorObject(kKyo).Child("Offset/target"));
 
     story.PlayAnimation(kKyo, "KYO_walk1_body2", true);
     story.PlayAnimation(kKyo, "KYO_walk1_wheels2", true, true, 1, 1);

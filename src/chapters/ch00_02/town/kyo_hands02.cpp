@@ -5,6 +5,7 @@
 #include "chapters/ch00_02/town/kyo02.h"
 #include "chapters/ch00_02/town/town_ids.h"
 #include "chapters/common/carried_items.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "interaction/interactive_field_test.h"
 #include "interface/ui_setting_controller.h"
@@ -137,7 +138,7 @@ void KyoHands::TakeEye(KYO_Character02& kyo) {
 
 void KyoHands::InsertEye(KYO_Character02& kyo) {
     UseUp(kyo);
-    const Object& chef = Story().GetSkeletonAnimationByID(Cast::kChef)->Owner();
+    const Object& chef = ActorObject(Cast::kChef);
     chef.Child("eye")->Destroy();
     Audio::Play("chefHaveEye", chef.Position());
 }

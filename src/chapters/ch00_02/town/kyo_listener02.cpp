@@ -47,7 +47,7 @@ KYO_AnimationStateListener02::KYO_AnimationStateListener02() {
 
     TalksAloud();
     OnAnimationStart({
-        {"KYO_jump1_3", [this] { PlayLandingSound(); }, KickUpDust()},
+        {"KYO_jump1_3", LandingSound(), KickUpDust()},
         {"KYO_withlightbulb_hightest_stay", Does(KyoHands::HoldBulbUp)},
         {"KYO_pullcurtain", PrepareMeeting},
         {"KYO_cantreachthekey", SoundHere("KYO_cantreachthekey")},
@@ -125,13 +125,6 @@ Routine KYO_AnimationStateListener02::CloseLetter(std::string path) {
     co_await Seconds(kLetterFadeSeconds);
     Find(path)->GetInChildren<ScrollView>()->ResetPosition();
     Find(path)->SetActive(false);
-}
-
-void KYO_AnimationStateListener02::PlayLandingSound() {
-    Audio::Play(IsOver("Sound1")   ? "KYO_jump1_3_box"
-                : IsOver("Sound2") ? "KYO_jump_metal"
-                                   : "KYO_jump_sand",
-                Position());
 }
 
 void KYO_AnimationStateListener02::FinishStepUp() {

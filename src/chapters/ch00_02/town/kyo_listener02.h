@@ -21,7 +21,6 @@ private:
     Reaction Does(void (*deed)(KYO_Character02&));
     Reaction ClosesLetter(const char* path);
     Routine CloseLetter(std::string path);
-    void PlayLandingSound();
     void FinishStepUp();
     void PushButton();
     void MoveX();

@@ -23,20 +23,8 @@ using namespace Town;
 
 namespace {
 
-bool KyoUses(int field, int trigger) {
-    return Interacts({.fields = {field}, .trigger = trigger, .who = Who::Kyo});
-}
-
-bool EitherUses(int field, int trigger) {
-    return Interacts({.fields = {field}, .trigger = trigger});
-}
-
-/// In the air too.
-bool Reaches(std::vector<int> fields, int trigger, Who who) {
-    return Interacts({.fields = std::move(fields), .trigger = trigger, .who = who, .needsGround = false});
-}
-
-bool StandsIn(int trigger, Who who) {
+/// Ready inside the trigger, with no press needed.
+bool StandsIn(int trigger, Who who = Who::Either) {
     return Interacts({.trigger = trigger, .who = who, .needsPress = false});
 }
 
@@ -72,20 +60,20 @@ Status Scene02Condition::Tick() {
         case OnTheDownField: return Check(Ladders().ChooseTop(*KYO_Character02::Get()));
 
         // Doors
-        case EnterRestaurant: return When(EitherUses(301, Zone::kRestaurantDoor), GoIntoRestaurant);
-        case ExitRestaurant: return When(EitherUses(302, Zone::kRestaurantExit), LeaveRestaurant);
-        case EnterRestaurantSecond: return Check(KyoUses(314, Zone::kRestaurantStairsUp));
-        case ExitRestaurantSecond: return Check(KyoUses(315, Zone::kRestaurantStairsDown));
-        case EnterShip: return When(KyoUses(303, Zone::kShipDoor), GoIntoShip);
-        case ExitShip: return When(KyoUses(304, Zone::kShipExit), LeaveShip);
-        case EnterShipBoard: return When(KyoUses(305, Zone::kDeckDoor), StopTruck);
-        case ExitShipBoard: return When(KyoUses(306, Zone::kDeckExit), StartTruck);
-        case EnterShipControlRoom: return When(KyoUses(307, Zone::kControlRoomDoor), GoIntoControlRoom);
-        case ExitShipControlRoom: return When(KyoUses(308, Zone::kControlRoomExit), LeaveControlRoom);
-        case EnterShop: return When(EitherUses(309, Zone::kShopDoor), GoIntoShop);
-        case ExitShop: return When(EitherUses(310, Zone::kShopExit), LeaveShop);
-        case EnterShopSecondFloor: return When(EitherUses(311, Zone::kShopStairsUp), GoUpstairs);
-        case ExitShopSecondFloor: return When(EitherUses(312, Zone::kShopStairsDown), GoDownstairs);
+        case EnterRestaurant: return When(Uses(301, Zone::kRestaurantDoor), GoIntoRestaurant);
+        case ExitRestaurant: return When(Uses(302, Zone::kRestaurantExit), LeaveRestaurant);
+        case EnterRestaurantSecond: return Check(Uses(314, Zone::kRestaurantStairsUp, Who::Kyo));
+        case ExitRestaurantSecond: return Check(Uses(315, Zone::kRestaurantStairsDown, Who::Kyo));
+        case EnterShip: return When(Uses(303, Zone::kShipDoor, Who::Kyo), GoIntoShip);
+        case ExitShip: return When(Uses(304, Zone::kShipExit, Who::Kyo), LeaveShip);
+        case EnterShipBoard: return When(Uses(305, Zone::kDeckDoor, Who::Kyo), StopTruck);
+        case ExitShipBoard: return When(Uses(306, Zone::kDeckExit, Who::Kyo), StartTruck);
+        case EnterShipControlRoom: return When(Uses(307, Zone::kControlRoomDoor, Who::Kyo), GoIntoControlRoom);
+        case ExitShipControlRoom: return When(Uses(308, Zone::kControlRoomExit, Who::Kyo), LeaveControlRoom);
+        case EnterShop: return When(Uses(309, Zone::kShopDoor), GoIntoShop);
+        case ExitShop: return When(Uses(310, Zone::kShopExit), LeaveShop);
+        case EnterShopSecondFloor: return When(Uses(311, Zone::kShopStairsUp), GoUpstairs);
+        case ExitShopSecondFloor: return When(Uses(312, Zone::kShopStairsDown), GoDownstairs);
 
         // The screw, the truck and the key
         case PickUpScrew: return Check(ReachForItem());
@@ -96,26 +84,26 @@ Status Scene02Condition::Tick() {
         case KYOHaveGarbage: return Check(kyo.holdTinyObject && IsOpen(Zone::kScrew));
         case JudgeGarbageMove: return Check(kyo.holdTinyObject && !TruckHasKey());
         case GarbageTruckHasKey: return Check(TruckHasKey());
-        case ChatWithGarbage: return Check(EitherUses(Field::kTruck, Zone::kTruck) && !IsTruckBusy());
+        case ChatWithGarbage: return Check(Uses(Field::kTruck, Zone::kTruck) && !IsTruckBusy());
         case CantReachTheKey: return Check(Pressed({Field::kKeyOutOfReach}) && CanOnlyLookAtKey());
-        case InsertTheKey: return Check(KyoUses(205, Zone::kKeyhole));
+        case InsertTheKey: return Check(Uses(205, Zone::kKeyhole, Who::Kyo));
         case HasInserttheKey: return Check(kyo.CarriedTriggerID() == Zone::kKey);
         case KYOHaveKey: return When(Holds(Zone::kKey, Who::Kyo), ClearBridge);
         case CompleteFirstPuzzle: return When(HoldsPlayer(Zone::kPastBridge), [] { StoreCheckpoint(Checkpoints::kPastBridge); });
 
         // The seesaw's robots and the board
-        case SayHelloToSeeseaRobot: return Check(Reaches({107, 108}, Zone::kRobotsLeft, Who::Either) ||
-                                                 Reaches({107, 108}, Zone::kRobotsRight, Who::Either));
+        case SayHelloToSeeseaRobot: return Check(Reaches({107, 108}, Zone::kRobotsLeft) ||
+                                                 Reaches({107, 108}, Zone::kRobotsRight));
         case LeftSeeseaRobot: return Check(HoldsCurrentHero(Zone::kRobotsLeft));
-        case OpenBoardBulb: return Check(Reaches({207}, Zone::kBoardButton, Who::Either));
+        case OpenBoardBulb: return Check(Reaches({207}, Zone::kBoardButton));
         case OpenLightTalk: return Check(Holds(Zone::kUnderBoard, Who::Kyo));
         case RunAwayFromSeeSaw: return When(HoldsPlayer(Zone::kRobotsLeave), FreeSeesaw);
-        case TalkWithSeesawRobot: return Check(EitherUses(109, Zone::kRobotsAtBoard));
+        case TalkWithSeesawRobot: return Check(Uses(109, Zone::kRobotsAtBoard));
 
         // The lift and the seesaw
         case HoldLift: return When(Reaches({}, Zone::kLiftHandle, Who::DD) && !dd.holdObject, GrabLift);
         case UnHoldLift: return When(Pressed() && dd.canControl && dd.holdObject, ReleaseLift);
-        case InteractiveWithLift: return Check(EitherUses(208, Zone::kLiftLever));
+        case InteractiveWithLift: return Check(Uses(208, Zone::kLiftLever));
         case JudgeLiftUp: return Check(LiftController::Get()->up);
         case KYOPlaySeasaw: return When(WantsToSit() && !kyo.specialState && !kyo.onTheLift, SitOnSeesaw);
         case KYONotPlaySeasaw: return When(WantsToGetOff() && kyo.specialState, GetOffSeesaw);
@@ -139,41 +127,41 @@ Status Scene02Condition::Tick() {
 
         // The shop
         case DDOpenElectricSwitch: return When(Reaches({215}, Zone::kMainSwitch, Who::DD) && !ShopHasPower(), [] { ShopElectricController::Get()->SetOpen(true); });
-        case KYOGetWire: return Check(KyoUses(216, Zone::kWire) && !kyo.holdTinyObject);
-        case HappyRobotHome: return Check(EitherUses(217, Zone::kHappyRobotHome) && ShopHasPower());
+        case KYOGetWire: return Check(Uses(216, Zone::kWire, Who::Kyo) && !kyo.holdTinyObject);
+        case HappyRobotHome: return Check(Uses(217, Zone::kHappyRobotHome) && ShopHasPower());
         case KYOSetWire: return When(Reaches({218}, Zone::kHappyRobot, Who::Kyo) && kyo.holdTinyObject, ApproachHappyRobot);
         case JudgeHappyRobotWire: return Check(Actor<HappyRobot_AnimationStateListener>(Cast::kHappyRobot).canMove);
-        case OpenWindow: return Check(KyoUses(219, Zone::kCurtain));
+        case OpenWindow: return Check(Uses(219, Zone::kCurtain, Who::Kyo));
         case LookupKYO2: return Check(StandsIn(Zone::kSecondKyoInSight, Who::Kyo));
-        case KYOChatWithKYO: return Check(KyoUses(112, Zone::kSecondKyo));
-        case KYOInteractKYO: return Check(KyoUses(111, Zone::kSecondKyoTouch));
-        case OpenGate: return Check(Interacts({.fields = {220}, .trigger = Zone::kGateButton, .who = Who::DD}));
-        case EnterGate: return When(EitherUses(313, Zone::kGate), [] { IOSMoveController::Get()->SetMoving(false); });
+        case KYOChatWithKYO: return Check(Uses(112, Zone::kSecondKyo, Who::Kyo));
+        case KYOInteractKYO: return Check(Uses(111, Zone::kSecondKyoTouch, Who::Kyo));
+        case OpenGate: return Check(Uses(220, Zone::kGateButton, Who::DD));
+        case EnterGate: return When(Uses(313, Zone::kGate), [] { IOSMoveController::Get()->SetMoving(false); });
         case ChangeCameraBorder: return Do(FrameOutlook);
-        case KYOChatWithDD: return Check(StandsIn(Zone::kOutlook, Who::Either));
-        case Surf: return When(StandsIn(Zone::kSlope, Who::Either), StopFollowing);
+        case KYOChatWithDD: return Check(StandsIn(Zone::kOutlook));
+        case Surf: return When(StandsIn(Zone::kSlope), StopFollowingEachOther);
 
         // Chats and pastimes
-        case KYOChatWithWaiter: return When(KyoUses(104, Zone::kWaiter), Chat<Waiter, Cast::kWaiter>);
-        case KYOAskPhoto: return When(KyoUses(202, Zone::kPhoto), Chat<Waiter, Cast::kWaiter>);
+        case KYOChatWithWaiter: return When(Uses(104, Zone::kWaiter, Who::Kyo), Chat<Waiter, Cast::kWaiter>);
+        case KYOAskPhoto: return When(Uses(202, Zone::kPhoto, Who::Kyo), Chat<Waiter, Cast::kWaiter>);
         case WaiterCompleteChat: return Do(Chat<Waiter, Cast::kWaiter, false>);
-        case KYOChatWithMadRobot: return When(EitherUses(110, Zone::kMadRobot), Chat<MadRobot, Cast::kMadRobot>);
+        case KYOChatWithMadRobot: return When(Uses(110, Zone::kMadRobot), Chat<MadRobot, Cast::kMadRobot>);
         case MadRobotCompleteChat: return Do(Chat<MadRobot, Cast::kMadRobot, false>);
-        case KYOChatWithInnocentRobot: return When(EitherUses(106, Zone::kInnocentRobot), Chat<InnocentRobot, Cast::kInnocentRobot>);
+        case KYOChatWithInnocentRobot: return When(Uses(106, Zone::kInnocentRobot), Chat<InnocentRobot, Cast::kInnocentRobot>);
         case InnocentRobotCompleteChat: return Do(Chat<InnocentRobot, Cast::kInnocentRobot, false>);
         case ChatWithHopefulRobot: return When(Interacts({.trigger = Zone::kHopefulRobot}), Chat<HopefulRobot, Cast::kHopefulRobot>);
         case HopefulRobotCompleteChat: return Do(EndHopefulChat);
-        case KYOChatWithConfusedRobot: return Check(EitherUses(101, Zone::kConfusedRobot));
-        case KYOChatWithStubbornRobot: return Check(EitherUses(102, Zone::kStubbornRobot));
+        case KYOChatWithConfusedRobot: return Check(Uses(101, Zone::kConfusedRobot));
+        case KYOChatWithStubbornRobot: return Check(Uses(102, Zone::kStubbornRobot));
         case KYOStirDuck: return Check(StandsIn(Zone::kDuck, Who::Kyo) && ClaimDuck());
-        case KYOReadMail: return Check(KyoUses(201, Zone::kLetter));
-        case KYOReadMail2: return Check(KyoUses(223, Zone::kSecondLetter));
-        case PlayWithCar: return Check(EitherUses(221, Zone::kCar));
+        case KYOReadMail: return Check(Uses(201, Zone::kLetter, Who::Kyo));
+        case KYOReadMail2: return Check(Uses(223, Zone::kSecondLetter, Who::Kyo));
+        case PlayWithCar: return Check(Uses(221, Zone::kCar));
 
         // The chef's eye
-        case KYOChatWithChef: return Check(KyoUses(105, Zone::kChef));
-        case KYOGetEye: return Check(KyoUses(222, Zone::kEyeDrawer));
-        case KYOInstallEye: return Check(KyoUses(Field::kEyeSocket, Zone::kEyeSocket));
+        case KYOChatWithChef: return Check(Uses(105, Zone::kChef, Who::Kyo));
+        case KYOGetEye: return Check(Uses(222, Zone::kEyeDrawer, Who::Kyo));
+        case KYOInstallEye: return Check(Uses(Field::kEyeSocket, Zone::kEyeSocket, Who::Kyo));
         case KYOHoldEye: return When(kyo.holdTinyObject && kyo.pickUpItemTriggerID == Zone::kEye, TakeThrowButtonAway);
         case ChefHaveEye: return Check(Actor<Chef_AnimationStateListener>(Cast::kChef).hasEye);
 

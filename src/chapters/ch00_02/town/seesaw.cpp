@@ -3,6 +3,7 @@
 #include "chapters/ch00_02/town/lift.h"
 #include "chapters/ch00_02/town/town_ids.h"
 #include "chapters/common/carrying.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "platform/skeleton/bone_follower.h"
 
@@ -21,8 +22,8 @@ Seesaw_AnimationStateListener::Seesaw_AnimationStateListener() {
 
 void Seesaw_AnimationStateListener::SeatRobots() {
     SceneController& scene = SceneController::Get();
-    scene.GetSkeletonAnimationByID(Cast::kSeesawRobot1)->Sibling<BoneFollower>()->SetEnabled(true);
-    AttachToBone(scene.GetSkeletonAnimationByID(Cast::kSeesawRobot2)->Owner(), *m_Animation,
+    Actor<BoneFollower>(Cast::kSeesawRobot1).SetEnabled(true);
+    AttachToBone(ActorObject(Cast::kSeesawRobot2), *m_Animation,
                  {.bone = "bone2", .followBoneRotation = true, .offset = Vec3(0)});
 
     scene.PlayAnimation(Cast::kSeesaw, "play_supportingrobots", true);

@@ -40,19 +40,13 @@ void GoDownstairs() {
 }
 
 void ApproachHappyRobot() {
-    KYO_Character02::Get()->curInteractive =
-        SceneController::Get().GetSkeletonAnimationByID(Cast::kHappyRobot)->Owner();
+    KYO_Character02::Get()->curInteractive = ActorObject(Cast::kHappyRobot);
 }
 
 void FrameOutlook() {
     Find("Scene_02/DynamicObject/Points/LeftBorder")->SetPosition({402.723f, 0, 0});
     Find("Scene_02/DynamicObject/Points/RightBorder")->SetPosition({469.977f, 0, 0});
     UIController::Instance->changeCha->ChangeCharacterImmediately(true);
-}
-
-void StopFollowing() {
-    DD_Character02::Get()->follow->SetTarget(nullptr);
-    KYO_Character02::Get()->follow->SetTarget(nullptr);
 }
 
 void ResumeInShop() {

@@ -31,7 +31,7 @@ GarbageTruckController& Truck() {
 }
 
 bool ReachFor(int field, int item) {
-    if (!Interacts({.fields = {field}, .trigger = item, .who = Who::Kyo})) return false;
+    if (!Uses(field, item, Who::Kyo)) return false;
     Kyo().pickUpItemTriggerID = item;
     return true;
 }

@@ -59,7 +59,6 @@ void GoUpstairs();
 void GoDownstairs();
 void ApproachHappyRobot();
 void FrameOutlook();
-void StopFollowing();
 void ResumeInShop();
 void ResumeWithBulb();
 void LeaveForSlide();

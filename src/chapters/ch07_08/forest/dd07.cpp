@@ -14,10 +14,6 @@ namespace {
 constexpr int kFirstSlot = 1;
 constexpr int kLastSlot = 5;
 
-bool IsTile(int item) {
-    return item == Item::kTile1 || item == Item::kTile2;
-}
-
 }  // namespace
 
 DD_Character07::DD_Character07() {
@@ -49,7 +45,7 @@ Ref<BridgeTile> DD_Character07::GetBridgeTileByIndex(int index) const {
 }
 
 bool DD_Character07::CheckBuildBridge() const {
-    if (!IsTile(pickUpItemTriggerID)) return false;
+    if (!Item::IsTile(pickUpItemTriggerID)) return false;
     if (IsOnBridge()) {
         const int top = GetMaxBridgeIndex();
         return !(top == kFirstSlot && FacesLeft()) && !(top == kLastSlot && !FacesLeft());

@@ -120,10 +120,6 @@ const CarriedItems kDDItems{
      .throwForce = kPush},
 };
 
-bool IsTile(int item) {
-    return item == Item::kTile1 || item == Item::kTile2;
-}
-
 }  // namespace
 
 // Kyo
@@ -228,10 +224,8 @@ void KYO_AnimationStateListener07::Step() {
 
 void KYO_AnimationStateListener07::ArriveOnHead() {
     // Shrunk, he has less far to climb.
-    const float scale = std::abs(Owner().LocalScale().x);
-    Owner().Translate({0.9f * scale * m_Cha->Facing(), 3.08f * scale, 0});
-    ChangeToState("KYO_stay1", Track());
-    DDCharacter::Get()->SetHeadPlatform(true);
+    m_ClimbOntoHead = Vec2(0.9f, 3.08f) * std::abs(Owner().LocalScale().x);
+    KyoListener::ArriveOnHead();
 }
 
 void KYO_AnimationStateListener07::SoundLanding() {
@@ -366,7 +360,7 @@ void DD_AnimationStateListener07::Step() {
 void DD_AnimationStateListener07::OnPickUp() {
     DD_Character07& dd = DD();
     const Ref<Object> item = ItemOfTrigger(dd.pickUpItemTriggerID);
-    if (!kDDItems.PickUp(dd) || !IsTile(dd.pickUpItemTriggerID)) return;
+    if (!kDDItems.PickUp(dd) || !Item::IsTile(dd.pickUpItemTriggerID)) return;
     item->Get<RigidBody>()->gravity = false;
     SetTilePriority(*item, kTileOnBankPriority);
     TileOf(*item).Picked();
@@ -375,7 +369,7 @@ void DD_AnimationStateListener07::OnPickUp() {
 void DD_AnimationStateListener07::OnPutDown() {
     DD_Character07& dd = DD();
     const int carried = dd.CarriedTriggerID();
-    if (!IsTile(carried)) {
+    if (!Item::IsTile(carried)) {
         if (carried == Item::kSeed) kDDItems.Throw(dd);
         return;
     }

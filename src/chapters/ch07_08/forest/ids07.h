@@ -11,6 +11,11 @@ inline constexpr int kPipe = 7108;
 inline constexpr int kTile1 = 7201;
 inline constexpr int kTile2 = 7202;
 inline constexpr int kLeaf = 7302;
+
+/// One of the two planks that DD lays across the river.
+inline constexpr bool IsTile(int item) {
+    return item == kTile1 || item == kTile2;
+}
 }  // namespace Item
 
 /// Zones, and the prompts that are pressed inside them.

@@ -40,12 +40,6 @@ void FrameKyoBelow(Kyo07& kyo, const DD07& dd) {
         camera.ChangeY(true, false, dd.cameraTargetY, 0, (camera.Position().y - dd.cameraTargetY) / kSeconds);
 }
 
-/// E, meant for that prompt, with the hero in its zone. Neither his control nor the ground is asked about, and an
-/// E that comes from no prompt at all is meant for any.
-bool Uses(int field, int zone, Who who) {
-    return Pressed({field}) && Holds(zone, who);
-}
-
 template <class Hero07>
 bool IsReady(const Ref<Hero07>& hero) {
     return hero && hero->canControl && hero->isGrounded;
@@ -63,7 +57,7 @@ template <class Hero07>
 bool ReachesFor(const Ref<Hero07>& hero, std::initializer_list<int> items, Who who) {
     if (hero->holdTinyObject) return false;
     for (const int item : items) {
-        if (!Pressed({item}) || !Holds(item, who)) continue;
+        if (!PressedAt(item, item, who)) continue;
         hero->pickUpItemTriggerID = item;
         return true;
     }
@@ -150,28 +144,28 @@ Status Scene07Condition::Tick() {
         case RestoreScale: return When(Holds(Zone::kGrowUp, Who::Either), RestoreEveryone);
         case TriggerDialogPrologue: return Check(FiresOnce(Zone::kPrologueLine));
         case TriggerDialogGarden: return Check(FiresOnce(Zone::kGardenLine));
-        case SowSeed: return Check(Uses(Zone::kDish, Zone::kDish, Who::Kyo) || Uses(Zone::kDishForDD, Zone::kDishForDD, Who::DD));
+        case SowSeed: return Check(PressedAt(Zone::kDish, Zone::kDish, Who::Kyo) || PressedAt(Zone::kDishForDD, Zone::kDishForDD, Who::DD));
         case CheckSowSeed: return Check(kyo->treeState > 0);
 
         // The cliff
-        case UpSlope: return When(Uses(Zone::kCliffUp, Zone::kCliffUp, Who::Kyo), [&] {
+        case UpSlope: return When(PressedAt(Zone::kCliffUp, Zone::kCliffUp, Who::Kyo), [&] {
             // Carrying, he is not let up; the tree turns him back.
             if (kyo->holdTinyObject) return;
             kyo->ifChangeCameraY = true;
             kyo->cameraTargetY = kCliffTopCameraY;
             dd->ifChangeCameraY = true;
         });
-        case DownSlope: return When(Uses(Zone::kCliffDown, Zone::kCliffDown, Who::Kyo), [&] { FrameKyoBelow(*kyo, *dd); });
+        case DownSlope: return When(PressedAt(Zone::kCliffDown, Zone::kCliffDown, Who::Kyo), [&] { FrameKyoBelow(*kyo, *dd); });
         case PutDownTubeOnCliffEdge: return Check(T && IsReady(kyo) && HoldsItem(kyo, Item::kFaucetTube) && kyo->CheckOnCliffEdge());
         case PutDownTubeOnConsole: return Check(IsReady(kyo) && HoldsItem(kyo, Item::kFaucetTube) && kyo->CheckOnConsole());
 
         // The pipe machine and the tree
-        case Watering: return Check(Uses(Zone::kTreeRoots, Zone::kTreeRoots, Who::Kyo) && HoldsItem(kyo, Item::kFaucetTube));
-        case OperaterPipeMachine: return When(Uses(Zone::kMachineSwitch, Zone::kMachineSwitch, Who::Kyo), [&] {
+        case Watering: return Check(PressedAt(Zone::kTreeRoots, Zone::kTreeRoots, Who::Kyo) && HoldsItem(kyo, Item::kFaucetTube));
+        case OperaterPipeMachine: return When(PressedAt(Zone::kMachineSwitch, Zone::kMachineSwitch, Who::Kyo), [&] {
             if (kyo->pipeState == Kyo07::kWaterLink) kyo->waterPipeLunched = true;
         });
-        case LinkWaterPipe: return When(Uses(Zone::kWaterLink, Zone::kWaterLink, Who::Kyo) && HoldsItem(kyo, Item::kPipe), [&] { kyo->pipeState = Kyo07::kWaterLink; });
-        case LinkLightPipe: return When(Uses(Zone::kLightLink, Zone::kLightLink, Who::Kyo) && HoldsItem(kyo, Item::kPipe), [&] { kyo->pipeState = Kyo07::kLightLink; });
+        case LinkWaterPipe: return When(PressedAt(Zone::kWaterLink, Zone::kWaterLink, Who::Kyo) && HoldsItem(kyo, Item::kPipe), [&] { kyo->pipeState = Kyo07::kWaterLink; });
+        case LinkLightPipe: return When(PressedAt(Zone::kLightLink, Zone::kLightLink, Who::Kyo) && HoldsItem(kyo, Item::kPipe), [&] { kyo->pipeState = Kyo07::kLightLink; });
         case CheckLinkWaterPipe: return Check(kyo->pipeState == Kyo07::kWaterLink);
         case CheckLinkLightPipe: return Check(kyo->pipeState == Kyo07::kLightLink);
         case CheckWaterPipeLunched: return Check(kyo->waterPipeLunched);
@@ -182,7 +176,7 @@ Status Scene07Condition::Tick() {
         case CheckDDNearWatering: return Check(dd->Position().x >= 317 && dd->Position().x <= 322);
 
         // The lifter
-        case DDRiseLifter: return When(Uses(Zone::kLifter, Zone::kLifter, Who::DD), [&] { kyo->follow->SetTarget(nullptr); });
+        case DDRiseLifter: return When(PressedAt(Zone::kLifter, Zone::kLifter, Who::DD), [&] { kyo->follow->SetTarget(nullptr); });
         case KYOJump: return Do(JumpWithLifter);
         case CheckLifterRised: return Check(LifterHasRisen());
 
@@ -191,7 +185,7 @@ Status Scene07Condition::Tick() {
         case JamieSitOnDD: return Do(LetJamieSitOnDD);
         case JamieSleepOnDD: return Do([] { PutJamieToSleepOnDD(true); });
         case EnterRiver: return Check(FiresOnce(Zone::kRiver));
-        case InteractCowBoy: return Check(Uses(Zone::kCowboy, Zone::kCowboy, Who::Kyo));
+        case InteractCowBoy: return Check(PressedAt(Zone::kCowboy, Zone::kCowboy, Who::Kyo));
         case TriggerDialogCowboy: return Check(FiresOnce(Zone::kCowboyLine));
         case TriggerDialogOwl: return Check(FiresOnce(Zone::kOwlLine));
         case BuildBridge: return When(T && IsReady(dd) && dd->holdTinyObject && dd->CheckBuildBridge(), [&] {
@@ -208,15 +202,15 @@ Status Scene07Condition::Tick() {
 
         // The tent
         case TriggerDialogTent: return Check(FiresOnce(Zone::kTentLine));
-        case EnterTent: return Check(Uses(Zone::kTentDoor, Zone::kTentDoor, Who::Kyo));
+        case EnterTent: return Check(PressedAt(Zone::kTentDoor, Zone::kTentDoor, Who::Kyo));
         case EnterTentInit: return Do([] { SetBloom(false); });
-        case KYOReadTentMail: return Check(Uses(Zone::kMail, Zone::kMail, Who::Kyo));
+        case KYOReadTentMail: return Check(PressedAt(Zone::kMail, Zone::kMail, Who::Kyo));
         case CheckTentMailClosed: return Check(TentMailClosed());
         case CheckOnTentSofa: return Check(Holds(Zone::kSofa, Who::Kyo));
-        case OutTent: return Check(Uses(Zone::kTentExit, Zone::kTentExit, Who::Kyo));
-        case ClimbRoof: return Check(IsReady(kyo) && Uses(Zone::kRoof, Zone::kRoof, Who::Kyo));
+        case OutTent: return Check(PressedAt(Zone::kTentExit, Zone::kTentExit, Who::Kyo));
+        case ClimbRoof: return Check(IsReady(kyo) && PressedAt(Zone::kRoof, Zone::kRoof, Who::Kyo));
         case ClimbRoofInit: return Do([] { SetBloom(true); });
-        case RescueJamie: return Check(IsReady(kyo) && Uses(Zone::kTinyHouse, Zone::kTinyHouse, Who::Kyo));
+        case RescueJamie: return Check(IsReady(kyo) && PressedAt(Zone::kTinyHouse, Zone::kTinyHouse, Who::Kyo));
         case RescueJamieSuccess: return Do(::RescueJamie);
         case EnterNextScene: return Do([] { EndChapter({.nextSceneID = kNextChapter, .unlocks = 7}, kNextChapterScene); });
     }

@@ -14,11 +14,6 @@ constexpr float kArrival = 0.02f;
 /// He plays to the heroes over the music.
 constexpr float kMusicUnderGuitar = 0.4f;
 
-bool IsHeroBody(const Shape& shape) {
-    const int body = TriggerIDOf(shape);
-    return body == kKyoBodyTrigger || body == kDDBodyTrigger;
-}
-
 }  // namespace
 
 CowBoyAnimationStateListener::CowBoyAnimationStateListener() {
@@ -47,23 +42,18 @@ void CowBoyAnimationStateListener::Step() {
 
 OwlListener::OwlListener() {
     OnAnimationComplete({
-        {{"stay01", "stay02", "stay03", "stay3", "talk01", "talk02", "talk2", "talk3"},
-         [this] { ChangeToState(RandomIdleState(), Track(), true); }},
+        {{"stay01", "stay02", "stay03", "stay3", "talk01", "talk02", "talk2", "talk3"}, ThenIdle()},
     });
 }
 
-std::string OwlListener::RandomIdleState() const {
-    return DrawIdle(idleState, idleWeight);
-}
-
 void NearRiver::OnTriggerEnter(Shape& other) {
-    if (m_NearRiver || !IsHeroBody(other)) return;
+    if (m_NearRiver || !IsKyoOrDDBody(other)) return;
     Audio::PlayAmbience("AMB_NearRiver");
     m_NearRiver = true;
 }
 
 void NearRiver::OnTriggerExit(Shape& other) {
-    if (!m_NearRiver || !IsHeroBody(other)) return;
+    if (!m_NearRiver || !IsKyoOrDDBody(other)) return;
     Audio::PlayAmbience("AMB_Forest");
     m_NearRiver = false;
 }

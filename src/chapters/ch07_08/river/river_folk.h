@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chapters/common/reacting_listener.h"
+#include "chapters/common/weighted_idle_listener.h"
 
 class CowBoyAnimationStateListener : public ReactingListener {
 public:
@@ -19,14 +20,9 @@ private:
     void Step() override;
 };
 
-class OwlListener : public ReactingListener {
+class OwlListener : public WeightedIdleListener {
 public:
-    std::vector<std::string> idleState;
-    std::vector<int> idleWeight;
-    SETTINGS(ReactingListener, idleState, idleWeight)
-
     OwlListener();
-    std::string RandomIdleState() const;
 };
 
 /// The first hero in switches the ambience to the river, the first out back to the forest.

@@ -46,10 +46,6 @@ void ScareKyo() {
     kyo.CaculateIdleWight();
 }
 
-std::string SuckAnimationStateListener::RandomIdleState() const {
-    return DrawIdle(idleState, idleWeight);
-}
-
 SuckAnimationStateListener::SuckAnimationStateListener() {
     OnAnimationStart({
         {"flight", SoundHere("SuckBotFly")},
@@ -57,8 +53,7 @@ SuckAnimationStateListener::SuckAnimationStateListener() {
         {"talk02", SoundHere("SuckBotTalk2")},
     });
     OnAnimationComplete({
-        {{"talk01", "talk02", "stay01", "stay03", "stay_error", "final"},
-         [this] { ChangeToState(RandomIdleState(), Track(), true); }},
+        {{"talk01", "talk02", "stay01", "stay03", "stay_error", "final"}, ThenIdle()},
     });
     OnEvent({
         {"A_suckbot_getjamie", [this] { TakeJamie(); }},
@@ -87,15 +82,14 @@ void SuckAnimationStateListener::FlyOn(Object& target) {
 }
 
 void SuckAnimationStateListener::TakeJamie() {
-    Story().GetSkeletonAnimationByID(kJamie)->Owner().SetParent(Find("Instances"));
+    ActorObject(kJamie).SetParent(Find("Instances"));
     HangJamieUnderSuckBot();
     KyoCharacter::Get()->aniStateListener->ChangeToState("KYO_suckbot", Track());
     ScareKyo();
 }
 
 void TriggerSuckDialogInRiver::OnTriggerEnter(Shape& other) {
-    const int body = TriggerIDOf(other);
-    if (body != kKyoBodyTrigger && body != kDDBodyTrigger) return;
+    if (!IsKyoOrDDBody(other)) return;
     Story().SetTriggerByID(Zone::kSuckBotOverRiver, false);
     tree->SetEnabled(true);
     Destroy();

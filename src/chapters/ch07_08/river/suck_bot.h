@@ -5,24 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "chapters/common/reacting_listener.h"
+#include "chapters/common/weighted_idle_listener.h"
 
 class BehaviourTree;
 
-class SuckAnimationStateListener : public ReactingListener {
+class SuckAnimationStateListener : public WeightedIdleListener {
 public:
-    std::vector<std::string> idleState;
-    /// Running sums.
-    std::vector<int> idleWeight;
     float speed = 5;
-    SETTINGS(ReactingListener, idleState, idleWeight, speed)
+    SETTINGS(WeightedIdleListener, speed)
 
     /// Past the river it idles in a fault: the second idle gives way to this.
     static constexpr const char* kErrorIdle = "stay_error";
 
     SuckAnimationStateListener();
 
-    std::string RandomIdleState() const;
     /// Where, in world x, it idles in a fault on arriving.
     static constexpr float kFaultFrom = 430;
 

@@ -66,16 +66,18 @@ void NpcOnStreetListener::Talk() {
     Sibling<HologramControl>()->StartHologram();
     Audio::Play("NPCTalk", Owner());
     const int id = m_Animation->globalID;
+    // A greeting stands beside whatever the heroes are saying: a passer-by never cuts a story line short.
     for (const Line& line : kLines) {
         if (line.passerBy != id) continue;
-        DialogueMgr::Get()->AddDialogue(id, line.text, {.boneName = "hair01", .locType = line.corner});
+        DialogueMgr::Get()->AddDialogue(id, line.text, {.boneName = "hair01", .canSimu = true, .locType = line.corner});
     }
     if (id == kStartlesDD) {
         ChangeToState("talk");
         DD_Character08& dd = *DD_Character08::Get();
         dd.splitBody = dd.lockBody = true;
         SceneController::Get().PlayAnimation(kDD, "DD_S08-S3_surprised3");
-    } else if (id == kConfusesJamie) {
+    } else if (id == kConfusesJamie && !Actor<JamieFollowController>(kJamie).onDDHead) {
+        // Sitting on DD's head she does not look round; in the air, the light person puzzles her.
         Actor<JamieFollowController>(kJamie).canChangeState = false;
         SceneController::Get().PlayAnimation(kJamie, "jamie_fly_confused4");
     }

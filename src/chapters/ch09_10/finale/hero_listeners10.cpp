@@ -6,6 +6,7 @@
 #include "chapters/ch09_10/finale/finale_ids.h"
 #include "chapters/ch09_10/finale/heroes10.h"
 #include "chapters/ch09_10/finale/memory_city_people.h"
+#include "chapters/ch09_10/finale/memory_props.h"
 #include "chapters/ch09_10/finale/props10.h"
 #include "chapters/common/carried_items.h"
 #include "chapters/common/staging.h"
@@ -98,6 +99,11 @@ void TookDDPart(KYO_Character10& kyo, bool fromItsCase) {
 
     const Ref<Object> remark = Find("Scene/Puzzles/Puzzle-5/Behaviours/KYOPickDDPartDialog");
     if (fromItsCase && remark && remark->IsActive()) remark->Get<BehaviourTree>()->SetEnabled(true);
+
+    // Once he holds the part the printer gave back, Jamie has nothing left to point at.
+    if (const Ref<SkeletonAnimation> printer = SceneController::Get().GetSkeletonAnimationByID(Cast::kPrinter)) {
+        printer->Sibling<MemoryMachinePrinter>()->StopReminder();
+    }
 
     const Ref<SkeletonAnimation> collector = SceneController::Get().GetSkeletonAnimationByID(Cast::kCollector);
     if (!collector || !collector->Sibling<CollectorListener>()->ddPartCleaned) return;

@@ -112,7 +112,7 @@ void SetUpCorridor() {
     for (const char* part : {"Intro", "KYO", "Jamie"}) button.Child(part)->SetActive(false);
     button.Get<ClickArea>()->SetEnabled(false);
     StopQuake();
-    Printer().CancelCalls();
+    Printer().StopReminder();
     ForgetJamiesForm();
 }
 

@@ -100,3 +100,7 @@ void MemoryMachinePrinter::AddDDPart(Ref<Object> part) {
 void MemoryMachinePrinter::JamieDialog() {
     DialogueMgr::Get()->AddDialogue(Vec3(1, 0.9f, 0), kTakeThePartLine);
 }
+
+void MemoryMachinePrinter::StopReminder() {
+    CancelCalls();
+}

@@ -71,6 +71,8 @@ public:
 
     void AddDDPart(Ref<Object> part);
     void JamieDialog();
+    /// Jamie stops pointing at the machine.
+    void StopReminder();
     METHODS(ReactingListener, AddDDPart, JamieDialog)
 
 private:

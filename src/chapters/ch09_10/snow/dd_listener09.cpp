@@ -5,6 +5,7 @@
 #include "chapters/ch09_10/snow/skiing.h"
 #include "chapters/ch09_10/snow/snow_ids.h"
 #include "chapters/common/carrying.h"
+#include "chapters/common/staging.h"
 #include "core/load_asyn_object.h"
 #include "core/scene_controller.h"
 #include "heroes/jamie_follow_controller.h"
@@ -149,7 +150,7 @@ void DD_AnimationStateListener09::PickUpKyo() {
     m_DD->PickUp(kyo, {.bone = "DD_hand4", .offset = Vec3(0.7f, -1.2f, 0), .initRotation = Vec3(0), .localZ = 0.05f});
     m_DD->pickUpItemTriggerID = kKyo;
     // Jamie, in Kyo's arms, sits a little higher as DD holds them both.
-    Object& jamie = SceneController::Get().GetSkeletonAnimationByID(kJamie)->Owner();
+    Object& jamie = ActorObject(kJamie);
     if (const Ref<BoneFollower> hand = jamie.Get<BoneFollower>()) hand->offset = {0, 0.15f, 0};
 }
 
@@ -163,7 +164,7 @@ void DD_AnimationStateListener09::PutDownKyo() {
 }
 
 void DD_AnimationStateListener09::TakeJamie() {
-    Object& jamie = SceneController::Get().GetSkeletonAnimationByID(kJamie)->Owner();
+    Object& jamie = ActorObject(kJamie);
     if (const Ref<BoneFollower> hand = jamie.Get<BoneFollower>()) hand->Destroy();
     jamie.SetParent(m_DD->tinyObject);
     AttachToBone(jamie, *m_DD->ani, {.bone = "DD_hand9", .offset = Vec3(0, -1, 0), .initRotation = Vec3(0)});
@@ -175,7 +176,7 @@ void DD_AnimationStateListener09::TakeJamie() {
 }
 
 void DD_AnimationStateListener09::ReleaseJamie() {
-    Object& jamie = SceneController::Get().GetSkeletonAnimationByID(kJamie)->Owner();
+    Object& jamie = ActorObject(kJamie);
     if (const Ref<BoneFollower> hand = jamie.Get<BoneFollower>()) hand->Destroy();
     jamie.SetParent(Find(Snow::kInstances));
     JamieFollowController& flight = *jamie.Get<JamieFollowController>();

@@ -24,8 +24,6 @@ constexpr const char* kWheelsOnSnow = "KYO_move_snow";
 constexpr float kThrowForce = 50;
 constexpr float kIntoTheFire = 110;
 
-constexpr Vec2 kClimbOntoHead{1.508f, 5.15f};
-
 void IntoTheFire(Hero& hero, Object& item) {
     KYO_Character09& kyo = static_cast<KYO_Character09&>(hero);
     const Ref<RigidBody> body = item.Get<RigidBody>();
@@ -54,6 +52,8 @@ const CarriedItems kItems{
 
 KYO_AnimationStateListener09::KYO_AnimationStateListener09() {
     m_HasMetalGround = true;
+    // The snow's DD is drawn larger.
+    m_ClimbOntoHead = {1.508f, 5.15f};
     OnAnimationStart({
         {"KYO_withlightbulb_hightest_stay", [this] { m_Cha->enableTinyObject = true; }},
         {"KYO_greetings", SoundHere("KYO_greetings")},
@@ -128,26 +128,8 @@ Reaction KYO_AnimationStateListener09::Footsteps() {
     };
 }
 
-Reaction KYO_AnimationStateListener09::LandingSound() {
-    return [this] {
-        const char* sound = "KYO_jump_sand";
-        if (IsOver(kSoft)) {
-            sound = "KYO_jump1_3_box";
-        } else if (IsOver(kMetal)) {
-            sound = "KYO_jump_metal";
-        }
-        Audio::Play(sound, Position());
-    };
-}
-
 Reaction KYO_AnimationStateListener09::ThenSnowIdle() {
     return [this] { ChangeToState(m_Kyo->RandomIdleState(), Track()); };
-}
-
-void KYO_AnimationStateListener09::ArriveOnHead() {
-    Owner().Translate({kClimbOntoHead.x * m_Cha->Facing(), kClimbOntoHead.y, 0});
-    ChangeToState("KYO_stay1", Track());
-    DDCharacter::Get()->SetHeadPlatform(true);
 }
 
 void KYO_AnimationStateListener09::PickUp() {
@@ -157,7 +139,7 @@ void KYO_AnimationStateListener09::PickUp() {
 }
 
 void KYO_AnimationStateListener09::HoldJamie() {
-    Object& jamie = SceneController::Get().GetSkeletonAnimationByID(kJamie)->Owner();
+    Object& jamie = ActorObject(kJamie);
     m_Kyo->PickUp(jamie, {.bone = "right_hand", .offset = Vec3(-0.37f, 0.08f, 0), .localZ = 0.0016f});
     Actor<Jamie_AnimationStateListener09>(kJamie).ChangeToState("jamie_dying_legdown", 0, true);
 }

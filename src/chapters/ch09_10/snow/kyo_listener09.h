@@ -12,11 +12,9 @@ public:
 
 private:
     void OnCreate() override;
-    void ArriveOnHead() override;
 
-    /// Where his wheels and his landings are heard to be.
+    /// What his wheels are heard to roll on.
     Reaction Footsteps();
-    Reaction LandingSound();
     Reaction ThenSnowIdle();
 
     void PickUp();

@@ -76,7 +76,7 @@ void ComeIntoTheRoom() {
 
 bool InteractWithFire() {
     InputController& input = *InputController::Get();
-    if (!Pressed({Zone::kBonFire}) || !Holds(Zone::kBonFire, Who::Kyo)) return false;
+    if (!PressedAt(Zone::kBonFire, Zone::kBonFire, Who::Kyo)) return false;
     KYO_Character09::Get()->isInteractBonFire = true;
     // So that no other test of this pass takes the same press.
     input.Ebutton = false;

@@ -15,11 +15,6 @@ using namespace Snow;
 
 namespace {
 
-/// The player pressed E at one of these prompts while `who` stood in the trigger, ready or not.
-bool Uses(int field, int trigger, Who who) {
-    return Pressed({field}) && Holds(trigger, who);
-}
-
 BonFire& Bonfire() {
     return *Find(kBonFirePath)->Get<BonFire>();
 }
@@ -68,7 +63,7 @@ Status Scene09Condition::Tick() {
         case InitRoom: return Do(CarryJamieAgain);
         case TriggerDialogGasStation: return Check(FiresOnce(Zone::kGasStationChat));
         case TriggerDialogCleaningBot: return Check(FiresOnce(Zone::kCleaningBotChat));
-        case InteractCleaningBot: return Check(Uses(Zone::kCleaningBot, Zone::kCleaningBot, Who::Either));
+        case InteractCleaningBot: return Check(PressedAt(Zone::kCleaningBot, Zone::kCleaningBot));
         case DDSit: return Do(SitDD);
         case InteractGasBot: return Check(input.Ebutton && Holds(Zone::kGasBot, Who::Kyo));
         case CheckGasBotStand: return Check(kyo.isGasBotStand);
@@ -84,7 +79,7 @@ Status Scene09Condition::Tick() {
 
         // DD collapses, and Jamie goes back for him
         case PrepareJamiePushDD: return Do(LetJamiePullDD);
-        case CondoleDD: return Check(Uses(Zone::kComfortDD, Zone::kComfortDD, Who::Kyo));
+        case CondoleDD: return Check(PressedAt(Zone::kComfortDD, Zone::kComfortDD, Who::Kyo));
         case JamieFollow: case ActionJamieCanFollow: return Do(LetJamieFollow);
         case TriggerJamieBackSeekDD: return Check(Holds(Zone::kJamieTurnsBack, Who::Kyo));
         case EnterNextScene: return Do(LeaveForNextChapter);

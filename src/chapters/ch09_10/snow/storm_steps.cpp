@@ -43,10 +43,6 @@ bool IsKyoReady(const KYO_Character09& kyo) {
     return kyo.canControl && kyo.isGrounded;
 }
 
-Object& JamieObject() {
-    return SceneController::Get().GetSkeletonAnimationByID(kJamie)->Owner();
-}
-
 }  // namespace
 
 bool ReachForItem() {
@@ -57,8 +53,7 @@ bool ReachForItem() {
 
 bool ReachForFixedCup() {
     KYO_Character09& kyo = *KYO_Character09::Get();
-    if (kyo.holdTinyObject || !Interacts({.fields = {Zone::kCup}, .trigger = Zone::kCup, .who = Who::Kyo}))
-        return false;
+    if (kyo.holdTinyObject || !Uses(Zone::kCup, Zone::kCup, Who::Kyo)) return false;
     if (CupLiesFree() || !ItemOfTrigger(Zone::kCup)) return false;
     kyo.pickUpItemTriggerID = Zone::kCup;
     return true;
@@ -95,8 +90,7 @@ void StartSleighRun() {
 }
 
 void HandOverTo(Hero& hero) {
-    KYO_Character09::Get()->follow->SetTarget(nullptr);
-    DD_Character09::Get()->follow->SetTarget(nullptr);
+    StopFollowingEachOther();
     IOSMoveController::Get()->SetMoving(false);
     if (const Ref<InteractiveEachOtherField> between = InteractiveEachOtherField::Get()) between->CloseHint();
     const Ref<CameraController> camera = CameraController::Get();
@@ -114,7 +108,7 @@ void ProtectKyo() {
 
 bool RescueJamie() {
     KYO_Character09& kyo = *KYO_Character09::Get();
-    if (kyo.holdTinyObject || !Interacts({.fields = {Zone::kJamie}, .trigger = Zone::kJamie, .who = Who::Kyo})) {
+    if (kyo.holdTinyObject || !Uses(Zone::kJamie, Zone::kJamie, Who::Kyo)) {
         return false;
     }
     kyo.isTakeJamie = true;
@@ -124,7 +118,7 @@ bool RescueJamie() {
 
 void CarryJamieAgain() {
     KYO_Character09& kyo = *KYO_Character09::Get();
-    Object& jamie = JamieObject();
+    Object& jamie = ActorObject(kJamie);
     jamie.SetParent(kyo.tinyObject);
     AttachToBone(jamie, *kyo.ani, kKyosHand);
     jamie.SetLocalZ(0.0016f);

@@ -487,9 +487,10 @@ TEST_F(Finale, TommyTakesTurnsFollowingKyoAndTheCorridorWaitsForNoChoice) {
     }
 }
 
-TEST_F(Finale, AtTheCorridorKyoGivesDDsPartToThePrinterAndHisHandIsFreeAgain) {
+TEST_F(Finale, AtTheCorridorKyoGivesDDsPartToThePrinterAndJamiePointsAtItUntilHeTakesItBack) {
     world.Define("rigs", "printer: {animations: {stay: {}}}\nnew_part: {animations: {stay_clean: {}}}");
-    world.Define("texts", "105001: A long corridor.");
+    world.Define("texts", "105001: A long corridor.\n40089: Over there, look!");
+    world.Define("sounds", "DDPartPickUp: {file: hum_loop}");
     world.Build(R"(
 - name: Printer
   at: [10, 0]
@@ -524,6 +525,20 @@ TEST_F(Finale, AtTheCorridorKyoGivesDDsPartToThePrinterAndHisHandIsFreeAgain) {
     EXPECT_FALSE(Find("DDPart")->Get<BoneFollower>()) << "it no longer follows his hand";
     EXPECT_EQ(Use<Prefs>().GetInt("SavePoint"), 7);
 
+    DialogueMgr& talk = *DialogueMgr::Get();
+    const auto newest = [&] { return talk.GetCurDialogue() ? talk.GetCurDialogue()->genID : 0; };
+    const auto reminders = [&](float seconds) {
+        int said = 0;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            const int before = newest();
+            world.Run();
+            said += newest() != before && talk.GetCurDialogue()->_contentID == 40089;
+        }
+        return said;
+    };
+    EXPECT_EQ(reminders(4.5f), 0);
+    EXPECT_EQ(reminders(16), 2) << "at 5 s, then every 10 s";
+
     // With his hand empty he may take the printed part.
     world.Get<RigidBody>("DDPart").kinematic = false;
     Find("DDPart")->SetActive(true);
@@ -533,6 +548,10 @@ TEST_F(Finale, AtTheCorridorKyoGivesDDsPartToThePrinterAndHisHandIsFreeAgain) {
     world.Run(2);
     Joypad().Ebutton = true;
     EXPECT_TRUE(Asks("Scene10Condition", "KYOPickUp2"));
+    kyo->pickUpItemTriggerID = 10403;
+    kyo->aniStateListener->HandleEvent(kyo->ani->State(), 0, "A_Kyo_pickup");
+    ASSERT_TRUE(kyo->holdTinyObject);
+    EXPECT_EQ(reminders(25), 0) << "he has it: the story has moved on";
 }
 
 TEST_F(Finale, NobodyWalksAfterKyoWhileJamieCarriesHim) {

@@ -30,10 +30,11 @@ bool IsKindOf(const Component& component) {
     return kind->second;
 }
 
+/// The `T`s, not yet destroyed, on these objects.
 template <class T>
-std::vector<T*> AllOf() {
+std::vector<T*> KindOn(const std::vector<Object*>& objects) {
     std::vector<T*> all;
-    for (const Object* object : AllObjects()) {
+    for (const Object* object : objects) {
         for (const std::unique_ptr<Component>& component : object->Components()) {
             if (!component->IsDestroyed() && IsKindOf<T>(*component)) all.push_back(static_cast<T*>(component.get()));
         }
@@ -41,17 +42,16 @@ std::vector<T*> AllOf() {
     return all;
 }
 
+template <class T>
+std::vector<T*> AllOf() {
+    return KindOn<T>(AllObjects());
+}
+
 /// The `T`s on objects that are active in the scene. Inactive branches, such as pools, are not looked into, which
 /// spares a route most of the scene on every frame that it waits for something to show.
 template <class T>
 std::vector<T*> ActiveOf() {
-    std::vector<T*> all;
-    for (const Object* object : ActiveObjects()) {
-        for (const std::unique_ptr<Component>& component : object->Components()) {
-            if (!component->IsDestroyed() && IsKindOf<T>(*component)) all.push_back(static_cast<T*>(component.get()));
-        }
-    }
-    return all;
+    return KindOn<T>(ActiveObjects());
 }
 
 /// Whether the game has asked for a scene whose index is only reserved.

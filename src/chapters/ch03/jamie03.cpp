@@ -8,6 +8,7 @@
 #include "chapters/ch03/lab_ids.h"
 #include "chapters/ch03/turtle.h"
 #include "chapters/ch03/villa_props.h"
+#include "chapters/common/carried_items.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/jamie_follow_controller.h"
@@ -213,6 +214,8 @@ void DiyJamieController::Fit(int part, int trigger) {
     KYO_Character03& kyo = *KYO_Character03::Get();
     kyo.tinyObject->Children().front()->Destroy();
     kyo.holdTinyObject = false;
+    // The part is hers now: nothing is left in his hand for the throw button to put down.
+    PutAwayThrowButton(kyo);
     SceneController::Get().RemoveTriggerByID(trigger);
     Actor<JamieoutController>(kJamie).Visible(part);
     ChangeToState("jamie_diysuccess", Track());

@@ -39,6 +39,12 @@ bool StandsReady(int trigger, Who who = Who::Either) {
     return Interacts({.trigger = trigger, .who = who, .needsPress = false});
 }
 
+/// On the ground and under the player's control, wherever he is.
+bool IsReady(int heroID) {
+    const Character& hero = *SceneController::Get().GetCharacterByID(heroID);
+    return hero.isGrounded && hero.canControl;
+}
+
 bool StandsOnGround(int trigger, Who who) {
     return Holds(trigger, who) && SceneController::Get().GetCharacterByID(int(who))->isGrounded;
 }
@@ -320,10 +326,10 @@ Status Scene04Condition::Tick() {
                 StopFollowingEachOther();
                 StoreCheckpoint(7);
             });
+        // Either of them may be the one the player has: Kyo stuck in the muck, or DD reaching in for him.
         case DDRescueKYO:
             return When(InputController::Get()->Ebutton && Holds(Zone::kMarsh, Who::DD) &&
-                            !KYO_Character04::Get()->isOnHead &&
-                            (StandsReady(Zone::kMarsh, Who::Kyo) || StandsReady(Zone::kMarsh, Who::DD)),
+                            !KYO_Character04::Get()->isOnHead && (IsReady(kKyo) || IsReady(kDD)),
                         Marsh::UndoTheMarsh);
         // It stops the sequence that it is in.
         case ShowUI: ShowHud(); return Status::Failure;

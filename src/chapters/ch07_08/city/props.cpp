@@ -8,7 +8,6 @@
 #include "chapters/common/carried_items.h"
 #include "chapters/common/staging.h"
 #include "heroes/jamie_follow_controller.h"
-#include "heroes/weighted_idle.h"
 #include "interaction/body.h"
 #include "interaction/interactive_each_other_field.h"
 #include "interaction/scene_trigger.h"
@@ -27,11 +26,6 @@ constexpr float kWave = 0.5f;
 /// A bobbing light comes back up this far below where it began.
 constexpr float kBobDepth = 0.4f;
 constexpr float kBobUp = 0.5f;
-
-bool IsHeroBody(const Shape& shape) {
-    const int trigger = TriggerIDOf(shape);
-    return trigger == kKyoBodyTrigger || trigger == kDDBodyTrigger;
-}
 
 }  // namespace
 
@@ -85,7 +79,7 @@ TriggerStreetLamp::TriggerStreetLamp() {
 }
 
 void TriggerStreetLamp::OnTriggerEnter(Shape& other) {
-    if (!IsHeroBody(other)) return;
+    if (!IsKyoOrDDBody(other)) return;
     Sibling<Shape>()->SetEnabled(false);
     ChangeToState("on");
 }
@@ -103,14 +97,6 @@ void TrucktListener::End() {
     Owner().SetActive(false);
 }
 
-std::string WeightedIdler::RandomIdleState() const {
-    return DrawIdle(idleState, idleWeight);
-}
-
-Reaction WeightedIdler::Idle() {
-    return [this] { ChangeToState(RandomIdleState(), Track(), true); };
-}
-
 DrinksmachineListener::DrinksmachineListener() {
     OnAnimationStart({
         {"KYO", SoundAttached("DrinkMachineOn")},
@@ -124,7 +110,7 @@ FlowerpotAnimationStateListener::FlowerpotAnimationStateListener() {
     OnAnimationComplete({
         {{"mainofficeplant_stay", "mainofficeplant_stay_random", "mainofficeplant_righttoleft",
           "mainofficeplant_lefttoright"},
-         Idle()},
+         ThenIdle()},
     });
 }
 
@@ -192,7 +178,7 @@ void TriggerIceCreamThaw::OnTriggerEnter(Shape& other) {
 }
 
 void TriggerUpslopeEnd::OnTriggerEnter(Shape& other) {
-    if (!IsHeroBody(other)) return;
+    if (!IsKyoOrDDBody(other)) return;
     if (const Ref<Object> rooftops = Find("Scene/Puzzles/Puzzle-1")) rooftops->Destroy();
     Find("Scene/Puzzles/Puzzle-2/Obstacles")->Child("UpslopeObstable")->SetActive(true);
     InteractiveEachOtherField::Get()->EnableEachOther();

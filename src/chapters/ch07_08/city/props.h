@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chapters/common/reacting_listener.h"
+#include "chapters/common/weighted_idle_listener.h"
 
 class CameraController;
 
@@ -52,26 +53,14 @@ public:
     METHODS(ReactingListener, End)
 };
 
-/// Something that idles by weighted chance: the drinks machine, the office plant.
-class WeightedIdler : public ReactingListener {
-public:
-    std::vector<std::string> idleState;
-    std::vector<int> idleWeight;
-    SETTINGS(ReactingListener, idleState, idleWeight)
-
-    std::string RandomIdleState() const;
-
-protected:
-    Reaction Idle();
-};
-
-class DrinksmachineListener : public WeightedIdler {
+/// The drinks machine on the upper street, which hums through its idles and serves Kyo a can.
+class DrinksmachineListener : public WeightedIdleListener {
 public:
     DrinksmachineListener();
 };
 
 /// The office plant, which sways aside as the hero under control brushes past.
-class FlowerpotAnimationStateListener : public WeightedIdler {
+class FlowerpotAnimationStateListener : public WeightedIdleListener {
 public:
     FlowerpotAnimationStateListener();
 

@@ -40,12 +40,12 @@ MoppingBotAnimationStateListener::MoppingBotAnimationStateListener() {
 }
 
 void MoppingBotAnimationStateListener::OnStart() {
-    ReactingListener::OnStart();
+    WeightedIdleListener::OnStart();
     m_Animation->flipX = true;
 }
 
 std::string MoppingBotAnimationStateListener::GetIdleState() const {
-    return hasMop ? DrawIdle(idleState, idleWeight) : "stay_without";
+    return hasMop ? RandomIdleState() : "stay_without";
 }
 
 void MoppingBotAnimationStateListener::RandomState() {

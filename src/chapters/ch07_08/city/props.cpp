@@ -6,6 +6,7 @@
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/common/carried_items.h"
+#include "chapters/common/kyo_listener.h"
 #include "chapters/common/staging.h"
 #include "heroes/jamie_follow_controller.h"
 #include "interaction/body.h"
@@ -95,6 +96,10 @@ TrucktListener::TrucktListener() {
 
 void TrucktListener::End() {
     Owner().SetActive(false);
+}
+
+void Ladder08::OnStart() {
+    KYO_Character08::Get()->aniStateListener.As<KyoListener>()->AddLadder(Owner().Name());
 }
 
 DrinksmachineListener::DrinksmachineListener() {

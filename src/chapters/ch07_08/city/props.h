@@ -53,6 +53,11 @@ public:
     METHODS(ReactingListener, End)
 };
 
+/// A ladder of the city, whose children are its rungs from the foot up: Kyo learns them as soon as it is there.
+class Ladder08 : public Component {
+    void OnStart() override;
+};
+
 /// The drinks machine on the upper street, which hums through its idles and serves Kyo a can.
 class DrinksmachineListener : public WeightedIdleListener {
 public:

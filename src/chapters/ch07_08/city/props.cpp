@@ -162,8 +162,11 @@ void UpdateCameraLeftBorder::ChangeKYOWalkState() {
 void UpdateCameraLeftBorder::OnTriggerStay(Shape& other) {
     if (TriggerIDOf(other) != kKyoBodyTrigger) return;
     if (!m_HasChanged) ChangeKYOWalkState();
+    // A border is the edge of the view, not where the camera stands: it follows the view's left edge, so that the
+    // camera never turns back. Put where the camera stands, it would push the camera on for ever.
     Object& border = *m_Cc->leftBorder;
-    if (m_Cc->Position().x > border.Position().x) border.SetPosition(m_Cc->Position());
+    const float viewEdge = m_Cc->Position().x - m_Cc->HalfViewAtBorders();
+    if (viewEdge > border.Position().x) border.SetPosition({viewEdge, border.Position().y, border.Position().z});
 }
 
 void TriggerIceCreamThaw::OnTriggerEnter(Shape& other) {

@@ -101,7 +101,8 @@ private:
     int totalFrames = 0;
 };
 
-/// The camera's left border, which closes behind Kyo while he is inside, so that the way back is out of sight.
+/// Among the people of light, Kyo rolls along gazing about him, and the camera's left border closes behind him, so
+/// that the way back is out of sight.
 class UpdateCameraLeftBorder : public Component {
 public:
     void ChangeKYOWalkState();

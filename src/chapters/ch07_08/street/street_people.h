@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "chapters/common/weighted_idle_listener.h"
 #include "chapters/ch07_08/city/hologram.h"
+#include "chapters/common/weighted_idle_listener.h"
 #include "platform/scene/curve.h"
 
 /// Someone in the city's streets who idles by weighted chance, and whose voice is heard only in their own part of it.

@@ -111,3 +111,43 @@ TEST_F(CityProps, ThePlantSwaysAwayFromTheHeroUnderControlOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ToyPlane, FliesItsWaveAlongTheTiltedLineAndTurnsAtEachEnd) {
+    TestWorld world;
+    world.Define("rigs", "little_plane: {bones: {root: {}}, animations: {fly: {}}}");
+    world.Build(R"(
+- {name: Left, at: [0, 5]}
+- {name: Right, at: [8, 11]}
+- name: Plane
+  at: [0, 5, 0]
+  SkeletonAnimation: {rig: little_plane, animation: fly, loop: true}
+  ToyPlane: {speed: 5, leftPosTf: Left, rightPosTf: Right}
+)");
+    Object& plane = *Find("Plane");
+    const Skeleton& skeleton = *plane.Get<Skeleton>();
+    // The line rises 3 in 4; across it the plane swings by half a unit each way.
+    const auto acrossTheLine = [&] {
+        const Vec3 at = plane.Position() - Vec3(0, 5, 0);
+        return -0.6f * at.x + 0.8f * at.y;
+    };
+    float highest = -1, lowest = 1;
+    bool turned = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        world.Run();
+        highest = std::max(highest, acrossTheLine());
+        lowest = std::min(lowest, acrossTheLine());
+        EXPECT_GE(plane.Position().x, -0.35f);
+        EXPECT_LE(plane.Position().x, 8.35f);
+        if (skeleton.flipX) turned = true;
+        if (turned && !skeleton.flipX) break;
+    }
+    EXPECT_TRUE(turned);
+    EXPECT_FALSE(skeleton.flipX);
+    EXPECT_NEAR(highest, 0.5f, 0.02f);
+    EXPECT_NEAR(lowest, -0.5f, 0.02f);
+    EXPECT_EQ(plane.Position().z, 0);
+}
+
+}  // namespace

@@ -95,7 +95,7 @@ bool PlaceElevatorAtTop() {
     return true;
 }
 
-bool BoardOfficeElevator() {
+bool BoardStreetElevator() {
     const Ref<JamieFollowController> jamie = JamieFollower();
     const Ref<Object> car = Find(kElevatorCar);
     if (!jamie || !car) return false;

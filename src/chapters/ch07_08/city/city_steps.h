@@ -51,7 +51,7 @@ void LeaveItemsBehind();
 /// The office elevator for a game resumed on the upper street: it waits at the top, open on the left.
 bool PlaceElevatorAtTop();
 /// Both heroes and Jamie ride in the office elevator.
-bool BoardOfficeElevator();
+bool BoardStreetElevator();
 /// The hero who is played takes the kitchen card from the console, or gives it back.
 void StartKitchenConsole(KYO_Character08& kyo, DD_Character08& dd);
 /// The camera climbs the block with DD.

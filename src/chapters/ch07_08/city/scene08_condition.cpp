@@ -159,7 +159,7 @@ Status Scene08Condition::Tick() {
         case StreetInit:
             return Check(Find("Scene/Puzzles") && PlaceJamieTarget({339.0227f, -22.657f, -0.15f}) &&
                          PlaceElevatorAtTop());
-        case ElevatorJamieInit: return Check(BoardOfficeElevator());
+        case ElevatorJamieInit: return Check(BoardStreetElevator());
         // Rooms the city has no more.
         case InteractRoom:
         case CheckInteractRoom1:

@@ -76,17 +76,16 @@ bool LeaveElectricityRoom(KYO_Character08& kyo) {
     return true;
 }
 
-/// One of the sky bridge's moving tiles, by the word in its name.
-template <class T>
-T* Tile(const std::string& kind) {
-    const Ref<Object> tile = Find("Scene/Puzzles/Puzzle-3-SkyBridge/SkyBridge" + kind + "Tile");
-    return tile ? tile->Get<T>().Get() : nullptr;
-}
+// The sky bridge's moving tiles.
+constexpr const char* kVerticalTilePath = "Scene/Puzzles/Puzzle-3-SkyBridge/SkyBridgeVerticalTile";
+constexpr const char* kHorizontalTilePath = "Scene/Puzzles/Puzzle-3-SkyBridge/SkyBridgeHorizontalTile";
+constexpr const char* kFallTilePath = "Scene/Puzzles/Puzzle-3-SkyBridge/SkyBridgeFallTile";
 
-/// That tile takes the step, if it is there.
+/// The tile at that path takes the step, if it is there.
 template <class T>
-Status Move(const std::string& kind, void (T::*step)()) {
-    T* tile = Tile<T>(kind);
+Status Move(const char* path, void (T::*step)()) {
+    const Ref<Object> object = Find(path);
+    T* tile = object ? object->Get<T>().Get() : nullptr;
     if (tile) (tile->*step)();
     return Check(tile != nullptr);
 }
@@ -107,13 +106,13 @@ Status Scene08Condition2::Tick() {
     switch (condition) {
         using enum Condition;
         case InteractSkyBridgeVerticalTile:
-            return Uses(Upper::kVerticalTile) ? Move("Vertical", &AniSkyBridgeVerticalTile::PreFall) : Status::Failure;
-        case AniSkyBridgeVerticalTile2: return Move("Vertical", &AniSkyBridgeVerticalTile::Fall);
+            return Uses(Upper::kVerticalTile) ? Move(kVerticalTilePath, &AniSkyBridgeVerticalTile::PreFall) : Status::Failure;
+        case AniSkyBridgeVerticalTile2: return Move(kVerticalTilePath, &AniSkyBridgeVerticalTile::Fall);
         case InteractSkyBridgeHorizontalTile:
-            return Uses(Upper::kHorizontalTile) ? Move("Horizontal", &AniSkyBridgeHorizontalTile::PreMove)
+            return Uses(Upper::kHorizontalTile) ? Move(kHorizontalTilePath, &AniSkyBridgeHorizontalTile::PreMove)
                                                 : Status::Failure;
-        case AniSkyBridgeHorizontalTile1: return Move("Horizontal", &AniSkyBridgeHorizontalTile::Move);
-        case AniSkyBridgeFallTile1: return Move("Fall", &AniSkyBridgeFallTile::Fall);
+        case AniSkyBridgeHorizontalTile1: return Move(kHorizontalTilePath, &AniSkyBridgeHorizontalTile::Move);
+        case AniSkyBridgeFallTile1: return Move(kFallTilePath, &AniSkyBridgeFallTile::Fall);
         case InteractSkyBridgeFallTile:
             return When(Uses(Upper::kFallingTile), [] { InteractiveEachOtherField::Get()->EnableEachOther(); });
         case ActionSkyBridgeFallTileFall: return Status::Success;

@@ -52,10 +52,6 @@ void LeaveBehind(Hero& hero) {
 
 }  // namespace
 
-bool Uses(int field, Who who) {
-    return Pressed({field}) && IsOpen(field) && Holds(field, who);
-}
-
 bool PlaceJamieTarget(Vec3 at) {
     const Ref<JamieFollowController> jamie = JamieFollower();
     if (!jamie) return false;

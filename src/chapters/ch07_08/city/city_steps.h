@@ -43,7 +43,7 @@ bool PlaceJamieTarget(Vec3 at);
 bool RestsKinematic(int trigger);
 /// The first of `items` that the hero is reaching for, unless its body rests where the story put it.
 bool ReachesForLoose(Hero& hero, const std::vector<int>& items);
-/// What the heroes carry stays behind as they take the office elevator.
+/// What the heroes carry stays behind as they take the street elevator.
 void LeaveItemsBehind();
 /// The street elevator for a game resumed on the upper street: it waits at the top, open on the left.
 bool PlaceElevatorAtTop();

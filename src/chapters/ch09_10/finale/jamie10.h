@@ -45,6 +45,8 @@ public:
     Vec3 targetOffset{-1.5f, 1.5f, 0};
     /// She stays put while another hero is played.
     bool forbidFollowed = false;
+    /// Whether the camera keeps to her height; the house and the corridor turn it off with the camera's own.
+    bool cameraFollowY = true;
     SETTINGS(Character, tinyObject, pickUpItemTriggerID, speed, smoothTime, runDistance, walkDistance, idleMoveRadius,
              canFollow, fixedTarget, curState, idleTimeLimit, cameraTopPos, cameraBottomPos, loadFlyDuration,
              loadFlyTime, targetOffset, forbidFollowed)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <latch>
 #include <random>
 
 #include "app/game.h"
@@ -24,22 +25,27 @@ std::string UserDataFolder() {
 }
 
 void Play(const GameOptions& options) {
-    // While the window opens, other threads load the libraries of pictures, text and sound and parse what the start
-    // scene is made of. Each is waited for only where it is first needed.
-    const std::jthread pictureLibrary = LoadPictureLibraryAhead();
-    const std::jthread textLibrary = LoadTextLibraryAhead();
-    const std::jthread soundLibrary = LoadSoundLibraryAhead();
+    // While the window opens, other threads parse what the start scene is made of.
     Game game(options);
     Content::ParseAhead({"scenes.yaml", "menus/scenes/start.yaml", "menus/templates", "menus/rigs.yaml",
                          "shared/templates", "shared/rigs", "shared/motions"});
     Window window(game, kTitle, Window::kUsualSize);
-    // The start scene opens with a video, whose hundred libraries load while the scene is built. Not sooner: mapping
-    // them in would hold up the window's own start.
-    const std::jthread videoLibraries = LoadVideoLibrariesAhead();
-    OpenSoundDevice();
+    // The first frame needs none of the libraries of pictures, text, sound and video: the splash shows its black
+    // screen until its film can play, and makes no sound before it. So they load after it, each on a thread of its
+    // own, and are waited for only where they are first needed. Not sooner, since loading a library holds up every
+    // other, and the window's start loads some of its own.
+    std::latch shown(1);
+    const std::jthread videoLibraries = LoadVideoLibrariesAhead([&shown] { shown.wait(); });
+    std::jthread pictureLibrary, textLibrary, soundLibrary;
     Scenes::Load(0);
     Use<Scenes>().ChangeIfRequested();
-    window.Run();
+    window.Run([&] {
+        shown.count_down();
+        pictureLibrary = LoadPictureLibraryAhead();
+        textLibrary = LoadTextLibraryAhead();
+        soundLibrary = LoadSoundLibraryAhead();
+        OpenSoundDevice();
+    });
 }
 
 }  // namespace

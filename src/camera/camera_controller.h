@@ -49,6 +49,8 @@ public:
     void ResetLastTargetPosition() { m_CurrentVelocity = Vec3(0); }
     /// The nearest position whose view lies within the borders. The left one wins where they are too close.
     Vec3 CheckBorder(Vec3 pos) const;
+    /// How far a border lies from the camera that rests against it: half the width of the view at the borders' depth.
+    float HalfViewAtBorders() const { return m_OffsetToBackground; }
 
     /// `waveLength` is the speed at which the shake's curve is played.
     void StartShake(float amplitude, float waveLength);

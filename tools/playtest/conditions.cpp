@@ -9,11 +9,13 @@
 #include "core/scene_controller.h"
 #include "interaction/ui_interactive.h"
 #include "interface/dialogue_controller.h"
+#include "interface/dialogue_mgr.h"
 #include "interface/screenshot.h"
 #include "platform/audio/audio.h"
 #include "platform/content/read.h"
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/sprite_widget.h"
@@ -100,9 +102,14 @@ Condition TextShows(const Data& text) {
 
 Condition BubbleShows(const Data& line) {
     return [id = line.Text() == "any" ? 0 : line.Int()] {
-        return std::ranges::any_of(ActiveOf<DialogueController>(), [&](const DialogueController* bubble) {
-            return bubble->IsRunning() && (!id || bubble->_contentID == id);
-        });
+        // Every bubble comes out of the HUD's pool, which a route waiting for one asks on every frame: far quicker
+        // than looking through the whole scene.
+        const Ref<DialogueMgr> bubbles = DialogueMgr::Get();
+        const Ref<Pool> pool = bubbles ? Pool::Named(bubbles->poolName) : nullptr;
+        return pool && std::ranges::any_of(pool->Spawned(), [&](const Ref<Object>& copy) {
+                   const Ref<DialogueController> bubble = copy->Get<DialogueController>();
+                   return copy->IsActiveInScene() && bubble && bubble->IsRunning() && (!id || bubble->_contentID == id);
+               });
     };
 }
 

@@ -112,13 +112,6 @@ void ReopenFields() {
     scene.GetInteractiveFieldByID(Field::kBrokenJamie)->hasTaken = false;
 }
 
-void TakeThrowButtonAway() {
-    const Ref<UIController> hud = UIController::Instance;
-    if (!hud || !hud->throwCtrl) return;
-    hud->throwCtrl->KYOPickUp = hud->throwCtrl->DDPickUp = false;
-    hud->throwCtrl->Owner().SetActive(false);
-}
-
 }  // namespace
 
 void TimerController::Init(float duration) {

@@ -6,6 +6,7 @@
 #include "chapters/ch03/lab_items.h"
 #include "chapters/ch03/lab_steps.h"
 #include "chapters/ch03/plate.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "interaction/interactive_field_test.h"
 #include "interaction/scene_trigger.h"
@@ -25,10 +26,6 @@ void Play(int objectID, const char* animation) {
     SceneController::Get().PlayAnimation(objectID, animation, false, true);
 }
 
-Object& ObjectOf(int skeleton) {
-    return SceneController::Get().GetSkeletonAnimationByID(skeleton)->Owner();
-}
-
 /// In the crook of his arm, where he hugs things: in front of his chest, which his slots draw deeper than 0.056, so
 /// that a player sees what he holds.
 Grip InArms(std::optional<Vec3> offset = {}, std::optional<Vec3> initRotation = {}, float z = 0.03f) {
@@ -37,7 +34,7 @@ Grip InArms(std::optional<Vec3> offset = {}, std::optional<Vec3> initRotation = 
 
 /// Facing him, from whichever side he stands.
 const char* PassBy(int skeleton, float ddX, const char* fromTheRight, const char* fromTheLeft) {
-    return ddX > ObjectOf(skeleton).Position().x ? fromTheRight : fromTheLeft;
+    return ddX > ActorObject(skeleton).Position().x ? fromTheRight : fromTheLeft;
 }
 
 }  // namespace
@@ -92,7 +89,7 @@ DD_AnimationStateListener03::DD_AnimationStateListener03() {
          [] {
              // The chamberlain's head is back on its shoulders.
              SceneController::Get().PlayAnimation(Cast::kChamberlainHead, "chamberlain_awake_stay", true, true);
-             ObjectOf(Cast::kChamberlainHead).Get<BoneFollower>()->SetEnabled(true);
+             ActorObject(Cast::kChamberlainHead).Get<BoneFollower>()->SetEnabled(true);
          }},
         {"DD_comeoutoftube2", MoveBy({3.7611f, -0.4901f, 0}), Then("DD_stay"), [this] { m_Cha->lockRotation = false; }},
         {"DD_enterturtle", [this] { RideTurtle(); }, Then("DD_stay")},
@@ -132,7 +129,7 @@ DD_AnimationStateListener03::DD_AnimationStateListener03() {
         {"A_DD_touchhat", [this] { Play(kHat, PassBy(kHat, Position().x, "shake_righttoleft", "shake_lefttoright")); }},
         {"A_DD_getcoat",
          [] {
-             ObjectOf(Cast::kCoat).SetPosition({477.09f, 251.58f, -1.24f});
+             ActorObject(Cast::kCoat).SetPosition({477.09f, 251.58f, -1.24f});
              Find("Scene_03/DynamicObjects/Part4/obj_bear")->SetZ(-1.24f);
          },
          SoundHere("DD_pickup_clothes")},
@@ -194,7 +191,7 @@ void DD_AnimationStateListener03::RideTurtle() {
 
 void DD_AnimationStateListener03::JumpOntoTurtle() {
     Owner().SetZ(-1.096f);
-    ObjectOf(Cast::kCoat).SetZ(-1.15f);
+    ActorObject(Cast::kCoat).SetZ(-1.15f);
     // With the hat already on Kyo the turtle may have flown with nothing in DD's arms.
     const std::vector<Object*>& held = m_Cha->tinyObject->Children();
     if (held.empty()) return;

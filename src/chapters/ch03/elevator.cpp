@@ -10,6 +10,7 @@
 #include "chapters/ch03/hero_nodes03.h"
 #include "chapters/ch03/kyo03.h"
 #include "chapters/ch03/lab_ids.h"
+#include "chapters/ch03/lab_steps.h"
 #include "chapters/common/conditions.h"
 #include "chapters/common/progress.h"
 #include "core/scene_controller.h"
@@ -169,10 +170,7 @@ void ElevatorController::CompleteTask3() {
     DestroyIfThere(Find("Scene_03/StaticObjects/Part1"));
     DestroyIfThere(Find("Scene_03/DynamicObjects/Part2"));
 
-    if (const Ref<UIController> hud = UIController::Instance; hud && hud->throwCtrl) {
-        hud->throwCtrl->KYOPickUp = hud->throwCtrl->DDPickUp = false;
-        hud->throwCtrl->Owner().SetActive(false);
-    }
+    TakeThrowButtonAway();
     Audio::StopAll(0.1f);
     Audio::StopAmbience(0.1f);
     DialogueMgr::Get()->SetCurDialogueComlete();

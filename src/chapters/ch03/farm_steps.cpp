@@ -35,10 +35,6 @@ DD_Character03& DD() {
     return *DD_Character03::Get();
 }
 
-Object& Jamie() {
-    return SceneController::Get().GetSkeletonAnimationByID(kJamie)->Owner();
-}
-
 bool StandsReadyAt(const Hero& hero, float depth) {
     return Holds(Zone::kVillaDoor, Who(hero.ID())) && hero.canControl && hero.isGrounded && hero.Position().z == depth;
 }
@@ -87,16 +83,13 @@ void StartPanToFarm() {
         ->Child("labToFarmPoint")
         ->Get<Scene03CameraAnim>()
         ->StartMove(Camera::Main()->Position());
-    StopFollowing();
+    StopFollowingEachOther();
     StoreCheckpoint(Checkpoint::kTowardsFarm);
 }
 
 void EndPan() {
     Kyo().holdTinyObject = DD().holdTinyObject = false;
-    const Ref<UIController> hud = UIController::Instance;
-    if (!hud || !hud->throwCtrl) return;
-    hud->throwCtrl->KYOPickUp = hud->throwCtrl->DDPickUp = false;
-    hud->throwCtrl->Owner().SetActive(false);
+    TakeThrowButtonAway();
 }
 
 void ArriveOnFarm() {
@@ -104,7 +97,7 @@ void ArriveOnFarm() {
     SceneController::Get().PlayAnimation(kJamie, "jamie_flystay", false, true);
     JamieFollowController& jamie = *JamieFollowController::Get();
     jamie.follow = true;
-    Jamie().SetPosition(kJamieOnFarm);
+    ActorObject(kJamie).SetPosition(kJamieOnFarm);
     jamie.JamieTarget->SetPosition(kJamieOnFarm);
     ShowHud();
     Use<Prefs>().Save();
@@ -152,7 +145,7 @@ void Fly() {
     scene.PlayAnimation(Cast::kTurtle, "fly", true, true);
     if (const Ref<BoneFollower> seat = Kyo().Sibling<BoneFollower>()) seat->offset = {-0.81f, 5.35f, 0};
 
-    Object& jamie = Jamie();
+    Object& jamie = ActorObject(kJamie);
     jamie.SetParent(Find("Instances"));
     JamieFollowController& follow = *JamieFollowController::Get();
     follow.holdObject = false;

@@ -8,6 +8,7 @@
 #include "chapters/ch03/lab_ids.h"
 #include "chapters/ch03/turtle.h"
 #include "chapters/ch03/villa_props.h"
+#include "chapters/common/carried_items.h"
 #include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/jamie_follow_controller.h"
@@ -67,7 +68,7 @@ void Say(int speaker, int textID) {
 
 JamieoutController::JamieoutController() {
     OnAnimationStart({
-        {"jamie_withcoat", [this] { m_Follow->follow = false; }, [this] { StopState(1); }},
+        {"jamie_withcoat", [this] { m_FollowCtrl->follow = false; }, [this] { StopState(1); }},
         {{"jamie_flystay_withcoat", "jamie_flywalk_withcoat"}, FlapTail()},
         // Her sighting of the turtle says its own lines.
         {{"jamie_flytalk2", "jamie_flytalk3"}},
@@ -77,13 +78,13 @@ JamieoutController::JamieoutController() {
         {"jamie_goodtogo", [] { Actor<DiyJamieController>(Cast::kJamieParts).hasRevive = true; }},
         {"jamie_sit", ThenLoop("jamie_sitstay")},
         {"jamie_up", ThenLoop("jamie_flywalk")},
-        {"jamie_withcoat", MoveBy({-2.8852f, -1.4612f, 0}), [this] { m_Follow->holdObject = true; },
+        {"jamie_withcoat", MoveBy({-2.8852f, -1.4612f, 0}), [this] { m_FollowCtrl->holdObject = true; },
          Then("jamie_withcoat2")},
         {"jamie_withcoat2", MoveBy({2.8852f, 1.4612f, 0}), Then("jamie_withcoat3")},
         {"jamie_withcoat3",
          [this] {
-             m_Follow->follow = true;
-             m_Follow->flyToDDHeadPercent = 0;
+             m_FollowCtrl->follow = true;
+             m_FollowCtrl->flyToDDHeadPercent = 0;
          },
          FaceLeft(), [] { SceneController::Get().GetSkeletonAnimationByID(Cast::kCoat)->flipX = true; },
          Then("jamie_flystay_withcoat"),
@@ -139,7 +140,7 @@ void JamieoutController::Step() {
 }
 
 void JamieoutController::FindTurtle() {
-    m_Follow->m_CurState = State::AnimatorWalk;
+    m_FollowCtrl->m_CurState = State::AnimatorWalk;
     Say(kJamie, 30094);
     Audio::Play("jamie_talk", Position());
     ChangeToState("jamie_flytalk3");
@@ -152,8 +153,8 @@ Routine JamieoutController::FindTurtle_2() {
     Audio::Play("jamie_talk", Position());
     ChangeToState("jamie_flytalk2");
     co_await Seconds(2);
-    m_Follow->m_CurState = State::Idle;
-    m_Follow->follow = true;
+    m_FollowCtrl->m_CurState = State::Idle;
+    m_FollowCtrl->follow = true;
 }
 
 Jamie_AnimationStateListener::Jamie_AnimationStateListener() {
@@ -213,6 +214,8 @@ void DiyJamieController::Fit(int part, int trigger) {
     KYO_Character03& kyo = *KYO_Character03::Get();
     kyo.tinyObject->Children().front()->Destroy();
     kyo.holdTinyObject = false;
+    // The part is hers now: nothing is left in his hand for the throw button to put down.
+    PutAwayThrowButton(kyo);
     SceneController::Get().RemoveTriggerByID(trigger);
     Actor<JamieoutController>(kJamie).Visible(part);
     ChangeToState("jamie_diysuccess", Track());

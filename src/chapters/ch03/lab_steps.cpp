@@ -24,6 +24,8 @@
 #include "heroes/ios_move_controller.h"
 #include "interaction/animation_state_listener.h"
 #include "interaction/scene_trigger.h"
+#include "interface/ui_controller.h"
+#include "interface/ui_throw_controller.h"
 #include "platform/animation/clip_player.h"
 #include "platform/audio/audio.h"
 #include "platform/render/light.h"
@@ -178,9 +180,11 @@ bool PlateGoesLeft() {
     return plate && plate->direction;
 }
 
-void StopFollowing() {
-    Kyo().follow->SetTarget(nullptr);
-    DD().follow->SetTarget(nullptr);
+void TakeThrowButtonAway() {
+    const Ref<UIController> hud = UIController::Instance;
+    if (!hud || !hud->throwCtrl) return;
+    hud->throwCtrl->KYOPickUp = hud->throwCtrl->DDPickUp = false;
+    hud->throwCtrl->Owner().SetActive(false);
 }
 
 void ArmBoomButton() {

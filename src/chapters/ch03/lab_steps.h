@@ -38,8 +38,10 @@ bool KyoMayThrow();
 /// The current hero has the photo frame.
 bool CurrentHeroHasPhotoFrame();
 bool PlateGoesLeft();
-void StopFollowing();
 void ArmBoomButton();
+/// Neither hero has anything in hand any more: the throw button forgets both and is gone at once, as the lab is left
+/// behind, as the retry puts things back, and as the pan reaches the farm.
+void TakeThrowButtonAway();
 
 // The scanner and the interface's reading panels
 /// The scanner tries the camera held up to it: it lets the heroes on only if the camera faces it.

@@ -17,23 +17,6 @@ using namespace Lab;
 
 namespace {
 
-bool KyoUses(int field, int trigger) {
-    return Interacts({.fields = {field}, .trigger = trigger, .who = Who::Kyo});
-}
-
-bool DDUses(int field, int trigger) {
-    return Interacts({.fields = {field}, .trigger = trigger, .who = Who::DD});
-}
-
-bool EitherUses(int field, int trigger) {
-    return Interacts({.fields = {field}, .trigger = trigger});
-}
-
-/// Under control, and in the air too.
-bool KyoReaches(int field, int trigger) {
-    return Interacts({.fields = {field}, .trigger = trigger, .who = Who::Kyo, .needsGround = false});
-}
-
 bool IsInAny(std::initializer_list<int> triggers, Who who) {
     return std::ranges::any_of(triggers, [who](int trigger) { return Holds(trigger, who); });
 }
@@ -79,11 +62,11 @@ Status Scene03Condition::Tick() {
         case OnTheDownField: return Check(Ladders().ChooseTop(kyo));
 
         // The lab's rooms, and the camera in them
-        case EnterLabFromCorrider: return When(EitherUses(301, Zone::kCorridorDoor), EnterFromCorridor);
-        case EnterStoreHouse: return When(KyoReaches(304, Zone::kStoreHouseDoor), GoIntoStoreHouse);
-        case EnterLabFromStorHouse: return When(KyoUses(305, Zone::kStoreHouseExit), LeaveStoreHouse);
-        case EnterBedRoom: return When(KyoUses(302, Zone::kBedroomDoor), GoIntoBedroom);
-        case EnterLabFromBedRoom: return When(KyoUses(303, Zone::kBedroomExit), LeaveBedroom);
+        case EnterLabFromCorrider: return When(Uses(301, Zone::kCorridorDoor), EnterFromCorridor);
+        case EnterStoreHouse: return When(Reaches({304}, Zone::kStoreHouseDoor, Who::Kyo), GoIntoStoreHouse);
+        case EnterLabFromStorHouse: return When(Uses(305, Zone::kStoreHouseExit, Who::Kyo), LeaveStoreHouse);
+        case EnterBedRoom: return When(Uses(302, Zone::kBedroomDoor, Who::Kyo), GoIntoBedroom);
+        case EnterLabFromBedRoom: return When(Uses(303, Zone::kBedroomExit, Who::Kyo), LeaveBedroom);
         case ChangeCameraPos: return Do(FrameRoom);
         case TriggerLift: return Do(OpenWayToLift);
 
@@ -98,37 +81,37 @@ Status Scene03Condition::Tick() {
         case JudgeHoldIpad: return Check(CurrentHeroHasPhotoFrame());
         case DDHoldRobotHead: return Check(Held(dd, Zone::kChamberlainHead));
         case KYOHoldRobotHead: return Check(Held(kyo, Zone::kChamberlainHead));
-        case KYOOrDDHoldHead: return When(Carries(kyo, Zone::kChamberlainHead) || Carries(dd, Zone::kChamberlainHead), StopFollowing);
-        case KYOReadCard: return When(KyoUses(201, Zone::kCard), [&] { kyo.pickUpItemTriggerID = Zone::kCard; });
-        case DDReadCard: return When(DDUses(201, Zone::kCard), [&] { dd.pickUpItemTriggerID = Zone::kCard; });
-        case KYOReadDiary: return When(KyoUses(232, Zone::kDiary), [&] { kyo.pickUpItemTriggerID = Zone::kDiary; });
-        case KYOPickupJamie: return When(Pressed({210}) && Holds(Zone::kBrokenJamie, Who::Kyo) && IsFree(kyo),
+        case KYOOrDDHoldHead: return When(Carries(kyo, Zone::kChamberlainHead) || Carries(dd, Zone::kChamberlainHead), StopFollowingEachOther);
+        case KYOReadCard: return When(Uses(201, Zone::kCard, Who::Kyo), [&] { kyo.pickUpItemTriggerID = Zone::kCard; });
+        case DDReadCard: return When(Uses(201, Zone::kCard, Who::DD), [&] { dd.pickUpItemTriggerID = Zone::kCard; });
+        case KYOReadDiary: return When(Uses(232, Zone::kDiary, Who::Kyo), [&] { kyo.pickUpItemTriggerID = Zone::kDiary; });
+        case KYOPickupJamie: return When(PressedAt(210, Zone::kBrokenJamie, Who::Kyo) && IsFree(kyo),
                                          [&] { kyo.pickUpItemTriggerID = Zone::kBrokenJamie; });
-        case DDPickupJamie: return When(DDUses(210, Zone::kBrokenJamie), [&] { dd.pickUpItemTriggerID = Zone::kBrokenJamie; });
+        case DDPickupJamie: return When(Uses(210, Zone::kBrokenJamie, Who::DD), [&] { dd.pickUpItemTriggerID = Zone::kBrokenJamie; });
 
         // Things to look at and play with in the lab
-        case KYOReadMail: return Check(KyoUses(231, Zone::kMail));
-        case LookAtthePhoto: return Check(EitherUses(233, Zone::kPhoto));
-        case ChangeBedRoomBackground: return Check(KyoUses(235, Zone::kBedroomScreens));
-        case PlayFishTank: return Check(KyoUses(211, Zone::kFishTank));
-        case PlayBoots: return Check(KyoUses(216, Zone::kBoots));
+        case KYOReadMail: return Check(Uses(231, Zone::kMail, Who::Kyo));
+        case LookAtthePhoto: return Check(Uses(233, Zone::kPhoto));
+        case ChangeBedRoomBackground: return Check(Uses(235, Zone::kBedroomScreens, Who::Kyo));
+        case PlayFishTank: return Check(Uses(211, Zone::kFishTank, Who::Kyo));
+        case PlayBoots: return Check(Uses(216, Zone::kBoots, Who::Kyo));
         case JudgeBootsLeft: return Check(KyoIsLeftOf(Zone::kBoots));
         case TriggerTV: return Check(Holds(Zone::kTvInSight, Who::Kyo) && kyo.isGrounded);
-        case InterActWithTV: return Check(KyoUses(202, Zone::kTv));
+        case InterActWithTV: return Check(Uses(202, Zone::kTv, Who::Kyo));
         case TriggerLookDown: return Check(Holds(Zone::kLookDown, Who::Kyo) && kyo.isGrounded);
 
         // The chamberlain, the scanner and Jamie's cabin
         case KYOLookAtChamberlain: return Check(Holds(Zone::kChamberlainInSight, Who::Kyo));
         case Dialogue88: return Check(Holds(Zone::kChamberlainTalk, Who::Kyo));
-        case InterActWithControl: return Check(EitherUses(207, Zone::kScannerControl));
-        case InterActWithCover: return Check(EitherUses(208, Zone::kCabinCover));
-        case ChatWithJamie: return Check(EitherUses(208, Zone::kJamieInCabin));
+        case InterActWithControl: return Check(Uses(207, Zone::kScannerControl));
+        case InterActWithCover: return Check(Uses(208, Zone::kCabinCover));
+        case ChatWithJamie: return Check(Uses(208, Zone::kJamieInCabin));
         case JudgeMachineStart:
         case HasSaveChamberlain: return Check(!IsOpen(Zone::kScannerControl));
-        case PushBoomButton: return When(KyoUses(209, Zone::kBoomButton), ArmBoomButton);
+        case PushBoomButton: return When(Uses(209, Zone::kBoomButton, Who::Kyo), ArmBoomButton);
 
         // The conveyor plate
-        case DDControlPlate: return Check(DDUses(206, Zone::kPlateControl));
+        case DDControlPlate: return Check(Uses(206, Zone::kPlateControl, Who::DD));
         case MovingPlateDirection: return Check(PlateGoesLeft());
 
         // Coming into the lab, at its start or at a checkpoint
@@ -139,13 +122,13 @@ Status Scene03Condition::Tick() {
         case InitLab01: return Do(ShowHud);
 
         // The lift. DD's idle there is taken and still fails, so that the tree goes on to its next branch.
-        case PressElevatorOutside: return When(EitherUses(212, Zone::kLiftCall) && LiftIsDown(), CallLift);
+        case PressElevatorOutside: return When(Uses(212, Zone::kLiftCall) && LiftIsDown(), CallLift);
         case ElevatorUp: return Do([] { SendLift(true); });
         case ElevatorDown: return Do([] { SendLift(false); });
         case JudgeDDMove: return Check(LiftIsDown() && Holds(Zone::kLiftEntrance, Who::DD));
         case GetElevatorPanel: return Check(input.y != 0 && SceneController::Get().JudgeInteractiveByID({214, 215}) &&
                                             Holds(Zone::kLiftPanel, Who::Kyo) && IsReady(kyo));
-        case RemoveTube: return Check(DDUses(217, Zone::kLiftTube));
+        case RemoveTube: return Check(Uses(217, Zone::kLiftTube, Who::DD));
         case DDMoveRight: return When(dd.Position().x >= 131.1f, RideLift);
         case ElevatorDDPlayAnimation: IdleInLift(); return Status::Failure;
 
@@ -161,8 +144,8 @@ Status Scene03Condition::Tick() {
         case LaboutDDPickUp: return Check(input.Ebutton && IsReady(dd) && PicksUp(dd, kJamieParts));
         case LaboutKYOThrowAway: return Check(input.Tbutton && IsInAny(kPartZones, Who::Kyo) && KyoMayThrow());
         case LaboutDDThrowAway: return Check(input.Tbutton && IsInAny(kPartZones, Who::DD) && IsReady(dd) && dd.holdTinyObject);
-        case LaboutKYOInterActWithJamie: return Check(KyoUses(218, Zone::kJamieFrame));
-        case LaboutDDInterActWithJamie: return Check(DDUses(218, Zone::kJamieFrame));
+        case LaboutKYOInterActWithJamie: return Check(Uses(218, Zone::kJamieFrame, Who::Kyo));
+        case LaboutDDInterActWithJamie: return Check(Uses(218, Zone::kJamieFrame, Who::DD));
         case KYOHoldObject: return Check(kyo.holdTinyObject);
         case DDHoldObject: return Check(dd.holdTinyObject);
         case GoBackSaveJamie: return Check(Interacts({.trigger = Zone::kBackToJamie, .needsPress = false}));
@@ -172,18 +155,18 @@ Status Scene03Condition::Tick() {
         case CamAniComplete: return kyo.completeCamAni ? Do(EndPan) : Status::Running;
         case InitVilla: return Do(ArriveOnFarm);
         case EnterVilla: return When(MayEnterVilla(), [] { SetLookPoint(LookPoint::kVilla, true); });
-        case ExitVilla: return When(EitherUses(308, Zone::kVillaExit), [] { SetLookPoint(LookPoint::kVilla, false); });
-        case PlayBird: return Check(DDUses(227, Zone::kBird));
+        case ExitVilla: return When(Uses(308, Zone::kVillaExit), [] { SetLookPoint(LookPoint::kVilla, false); });
+        case PlayBird: return Check(Uses(227, Zone::kBird, Who::DD));
         case LookAtFarm: return Check(Holds(Zone::kFarmView, Who::Either));
         case BackToVilla: return When(Interacts({.trigger = Zone::kVillaYard, .needsPress = false}),
                                       [] { IOSMoveController::Get()->ResetMoveParam(); });
-        case InteractWithFarmerRobot: return Check(EitherUses(234, Zone::kFarmerRobot));
+        case InteractWithFarmerRobot: return Check(Uses(234, Zone::kFarmerRobot));
 
         // The villa and the turtle
-        case InteractWithTurtle: return Check(EitherUses(222, Zone::kTurtle));
-        case InteractWithCoat: return Check(EitherUses(225, Zone::kCoat));
-        case InteractWithHat: return Check(EitherUses(224, Zone::kHat));
-        case InteractWithTurtleControl: return When(KyoUses(223, Zone::kTurtleControl), PowerUpTurtle);
+        case InteractWithTurtle: return Check(Uses(222, Zone::kTurtle));
+        case InteractWithCoat: return Check(Uses(225, Zone::kCoat));
+        case InteractWithHat: return Check(Uses(224, Zone::kHat));
+        case InteractWithTurtleControl: return When(Uses(223, Zone::kTurtleControl, Who::Kyo), PowerUpTurtle);
         case WhetherTurtleStartUp: return When(Turtle_AnimationStateListener::Get().startUp, ShowCode);
         case CloseTurtleControlUI: return Do([] { TurtleUI_AnimationStateListener::Get().CloseUI(); });
         case WhetherKnowCode: return Check(TurtleUI_AnimationStateListener::Get().knowCode);
@@ -192,10 +175,10 @@ Status Scene03Condition::Tick() {
         // Takes its step and may still fail.
         case WhetherSuitUp: return Check(SuitUp());
         case CanPutDownClothes: return Check(Turtle_AnimationStateListener::Get().canPutDownClothes);
-        case HasScan: return When(Turtle_AnimationStateListener::Get().hasScan, StopFollowing);
+        case HasScan: return When(Turtle_AnimationStateListener::Get().hasScan, StopFollowingEachOther);
         case TurtleStartUp: return When(Holds(Zone::kTurtleStart, Who::Either), StartTurtle);
-        case KYOPickUpBear: return When(KyoUses(226, Zone::kBear), [&] { kyo.pickUpItemTriggerID = Zone::kBear; });
-        case DDPickUpBear: return When(DDUses(226, Zone::kBear), [&] { dd.pickUpItemTriggerID = Zone::kBear; });
+        case KYOPickUpBear: return When(Uses(226, Zone::kBear, Who::Kyo), [&] { kyo.pickUpItemTriggerID = Zone::kBear; });
+        case DDPickUpBear: return When(Uses(226, Zone::kBear, Who::DD), [&] { dd.pickUpItemTriggerID = Zone::kBear; });
         case JamieStopOnDDHead: return Do([] { JamieFollowController::Get()->StayOnDD(2147483647); });
 
         // Up and away

@@ -51,11 +51,11 @@ void EnterBottom() {
     BottomBorders();
     const Ref<Object> instances = Find("Instances");
     for (const int hero : {kKyo, kDD}) {
-        ObjectOf(hero).SetParent(instances);
-        ObjectOf(hero).SetRotation(Vec3(0));
+        ActorObject(hero).SetParent(instances);
+        ActorObject(hero).SetRotation(Vec3(0));
     }
-    ObjectOf(Cast::kCollector).SetParent(instances);
-    ObjectOf(Cast::kCollector).SetPosition(kCollectorAtTheBottom);
+    ActorObject(Cast::kCollector).SetParent(instances);
+    ActorObject(Cast::kCollector).SetPosition(kCollectorAtTheBottom);
     Object& jamie = JamieFollowController::Get()->Owner();
     jamie.SetParent(instances);
     jamie.SetPosition(kJamieAtTheBottom);
@@ -75,7 +75,7 @@ void EnterBottom() {
 }
 
 void ResumeBottom() {
-    ObjectOf(Cast::kCollector).SetPosition(kCollectorAtTheBottom);
+    ActorObject(Cast::kCollector).SetPosition(kCollectorAtTheBottom);
     BottomBorders();
     ShowHud();
 }
@@ -124,7 +124,7 @@ void BreakFree() {
 bool PathLost() {
     const SceneController& scene = SceneController::Get();
     const Camera& camera = *Camera::Main();
-    const auto viewX = [&](int hero) { return camera.WorldToViewport(ObjectOf(hero).Position()).x; };
+    const auto viewX = [&](int hero) { return camera.WorldToViewport(ActorObject(hero).Position()).x; };
     if (scene.CurCharacterID() == kKyo && viewX(kDD) > 1) return true;
     if (scene.CurCharacterID() == kDD && viewX(kKyo) < 0) return true;
     return DDMoveTrigger::Get()->timeout;
@@ -132,11 +132,11 @@ bool PathLost() {
 
 void CatchTheStraggler() {
     constexpr float kReach = 5;
-    const Vec3 kyo = ObjectOf(kKyo).Position(), dd = ObjectOf(kDD).Position();
+    const Vec3 kyo = ActorObject(kKyo).Position(), dd = ActorObject(kDD).Position();
     const Vec3 straggler = dd.x < kyo.x ? dd : kyo;
     const float cameraX = Camera::Main()->Position().x;
     const bool farBehind = straggler.x - cameraX < -kReach;
-    ObjectOf(Cast::kCollector).SetPosition({farBehind ? cameraX - kReach : straggler.x, -93.499f, straggler.z});
+    ActorObject(Cast::kCollector).SetPosition({farBehind ? cameraX - kReach : straggler.x, -93.499f, straggler.z});
     SceneController::Get().PlayAnimation(Cast::kCollector,
                                          farBehind ? "collector_attackkyoinmarsh3" : "collector_attackkyoinmarsh2");
 }
@@ -150,7 +150,7 @@ void FinishThePath() {
 void StartTheEndingWalk() {
     const Ref<Object> point = Find("Scene_04/DynamicObjects/Points/EndingPoint");
     const auto stand = [&](int rider, Vec3 at) {
-        Object& object = ObjectOf(rider);
+        Object& object = ActorObject(rider);
         object.SetParent(point);
         object.SetLocalPosition(at);
         object.SetLocalRotation(Vec3(0));
@@ -172,8 +172,8 @@ void StartTheEndingWalk() {
 void ArriveInTheHall(Vec3 soundAt) {
     const Ref<Object> seat = Find("Scene_04/DynamicObjects/Points/Part6Start/characterPoint");
     for (const int rider : {kKyo, kDD, kJamie}) {
-        ObjectOf(rider).SetParent(seat);
-        ObjectOf(rider).SetLocalPosition({0, 0, rider == kKyo ? -0.1f : 0});
+        ActorObject(rider).SetParent(seat);
+        ActorObject(rider).SetLocalPosition({0, 0, rider == kKyo ? -0.1f : 0});
     }
     CameraController& camera = *CameraController::Get();
     camera.SetTarget(Find("Scene_04/DynamicObjects/Points/Part6Start/CamPoint"));
@@ -184,7 +184,7 @@ void ArriveInTheHall(Vec3 soundAt) {
 }
 
 void ArriveInTheHallSecondPart() {
-    ObjectOf(kJamie).SetParent(Find("Instances"));
+    ActorObject(kJamie).SetParent(Find("Instances"));
     Find("Scene_04/DynamicObjects/Points/LeftBorder")->SetPosition({462.2f, 0, 0});
     Scene04Part6InitAni::Get()->PlayAnimation("Part6Start2");
     CameraController& camera = *CameraController::Get();
@@ -201,7 +201,7 @@ void HallBorders() {
 
 /// The collector's hall is fought with the collector's other controller.
 void TakeUpTheLaterFight() {
-    Object& collector = ObjectOf(Cast::kCollector);
+    Object& collector = ActorObject(Cast::kCollector);
     collector.Get<Collector_Controller>()->SetEnabled(false);
     collector.Get<Collector_Controller2>()->SetEnabled(true);
 }
@@ -220,7 +220,7 @@ void StraightenUp() {
 
 void EnterHall() {
     HallBorders();
-    ReleaseFollowers();
+    StopFollowingEachOther();
     TakeUpTheLaterFight();
     RunningFollow();
     JamieFollowController& jamie = *JamieFollowController::Get();
@@ -236,8 +236,8 @@ void ResumeHall() {
 }
 
 void LandInTheHall() {
-    ObjectOf(kKyo).SetParent(Find("Instances"));
-    ObjectOf(kDD).SetParent(Find("Instances"));
+    ActorObject(kKyo).SetParent(Find("Instances"));
+    ActorObject(kDD).SetParent(Find("Instances"));
     ButtonFront(false);
     Collector_Controller2& fight = LaterFight();
     for (Object* warning : Find("Scene_04/DynamicObjects/Part6/Warning")->Children())
@@ -267,7 +267,7 @@ void EscapeTheChase() {
     LaterFight().startUp = false;
     Find("Scene_04/DynamicObjects/Part6/Warning")->SetActive(false);
     KYO_Character04::Get()->pickUpItemTriggerID = Item::kKyoCatch1;
-    ReleaseFollowers();
+    StopFollowingEachOther();
     StopTapToWalk();
 }
 

@@ -7,6 +7,7 @@
 #include "camera/effect_mgr.h"
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/ch04/marsh_steps.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "interaction/skeleton_animation.h"
 #include "interface/dialogue_mgr.h"
@@ -24,7 +25,7 @@ constexpr Vec3 kLaserAt{211.8f, 2.25f, 0};
 Reaction Says(int textID, const char* bone, const char* sound = "Collector_talk") {
     return [=] {
         DialogueMgr::Get()->AddDialogue(Cast::kCollector, textID, {.boneName = bone});
-        Audio::Play(sound, ObjectOf(Cast::kCollector).Position());
+        Audio::Play(sound, ActorObject(Cast::kCollector).Position());
     };
 }
 
@@ -33,7 +34,7 @@ Reaction Says(int textID, const char* bone, const char* sound = "Collector_talk"
 Collector_AnimationStateListener::Collector_AnimationStateListener() {
     OnAnimationStart({
         {"collector_turtlefall", SoundHere("Collector_arm_appear")},
-        {"collector_attackkyoinmarsh", [this] { Owner().SetPosition(ObjectOf(kKyo).Position()); },
+        {"collector_attackkyoinmarsh", [this] { Owner().SetPosition(ActorObject(kKyo).Position()); },
          SoundHere("Collector_attackkyoinmarsh")},
         {{"collector_attackkyoinmarsh2", "collector_attackkyoinmarsh3"}, SoundHere("Collector_attackkyoinmarsh")},
         {"collector_attack01", SoundHere("Collector_attack01")},
@@ -119,7 +120,7 @@ Collector_AnimationStateListener::Collector_AnimationStateListener() {
         {"A_collector_00004", Says(40107, "bone6")},
         {"A_collector_hitground", Shake(1, 1), Effect(40016), SoundHere("Collector_hitground")},
         {"A_collector_startpipe", Plays(35, "stay2"), Plays(29, "pipe_start"), Effect(40015),
-         [] { Audio::Play("startsuck", ObjectOf(kKyo).Position()); }},
+         [] { Audio::Play("startsuck", ActorObject(kKyo).Position()); }},
         {"D_collector_00006", Says(40108, "bone6")},
         {"D_collector_00008", Says(40110, "bone6")},
         {"A_collector_awesomehit", [this] { LaterFight().PlayHitAni(); }},
@@ -155,7 +156,7 @@ void Collector_AnimationStateListener::SnatchTheTurtle() {
     scene.PlayAnimation(kJamie, "jamie_turtlefall");
     scene.PlayAnimation(Cast::kSkyTurtle, "goingdown");
     for (const int rider : {kKyo, kJamie}) {
-        Object& object = ObjectOf(rider);
+        Object& object = ActorObject(rider);
         if (const Ref<BoneFollower> seat = object.Get<BoneFollower>()) seat->SetEnabled(false);
         object.SetRotation(Vec3(0));
     }
@@ -163,7 +164,7 @@ void Collector_AnimationStateListener::SnatchTheTurtle() {
 
 void Collector_AnimationStateListener::SendOutTheWalker() {
     constexpr Vec3 kStepOut{9.3938f, 1.0104f, -0.02f};
-    Object& walker = ObjectOf(Cast::kWalkingCollector);
+    Object& walker = ActorObject(Cast::kWalkingCollector);
     walker.SetPosition(Position() + kStepOut);
     walker.SetActive(true);
     SceneController::Get().PlayAnimation(Cast::kWalkingCollector, "realcollector_fnl1");

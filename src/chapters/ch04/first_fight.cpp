@@ -241,7 +241,7 @@ void Bullet_Controller::OnCreate() {
     rigid = Sibling<RigidBody>();
     sprite = Sibling<Sprite>();
     m_Collider = Sibling<BoxShape>();
-    m_DD = ObjectOf(kDD);
+    m_DD = ActorObject(kDD);
 }
 
 void Bullet_Controller::Init(Vec3 targetPos, Vec3 curPos, float speed, Collector_Controller& ctrl,

@@ -40,11 +40,6 @@ constexpr Pace kInTheMarsh{0.25f,
 constexpr Pace kOutOfIt{2.5f, "KYO_run", {"KYO_stay_scared", "KYO_stay2", "KYO_stay3", "KYO_stay4"}};
 constexpr int kSinkingLine = 40163;
 
-bool IsDD(const Shape& shape) {
-    const Body body = BodyOf(shape);
-    return body.hero && body.id == kDD;
-}
-
 void SetPace(KYO_Character04& kyo, const Pace& pace, const char* from, const char* to) {
     kyo.walkSpeed = pace.speed;
     kyo.walkState = pace.walk;
@@ -74,11 +69,11 @@ void DDMoveTrigger::SetStartUp(bool start) {
 }
 
 void DDMoveTrigger::OnTriggerEnter(Shape& other) {
-    if (IsDD(other)) canMove = true;
+    if (BodyOf(other).IsHero(kDD)) canMove = true;
 }
 
 void DDMoveTrigger::OnTriggerExit(Shape& other) {
-    if (IsDD(other)) canMove = false;
+    if (BodyOf(other).IsHero(kDD)) canMove = false;
 }
 
 void DDMoveTrigger::Step() {

@@ -10,6 +10,7 @@
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/common/carrying.h"
 #include "chapters/common/conditions.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/follow_object.h"
 #include "heroes/ios_move_controller.h"
@@ -88,10 +89,6 @@ void FollowClosely(FollowObject& follow) {
     follow.SetFollowDistance();
 }
 
-Object& JamieObject() {
-    return SceneController::Get().GetSkeletonAnimationByID(kJamie)->Owner();
-}
-
 }  // namespace
 
 KYO_AnimationStateListener04::KYO_AnimationStateListener04() {
@@ -123,7 +120,7 @@ KYO_AnimationStateListener04::KYO_AnimationStateListener04() {
         {"KYO_stay_scared", [this] { ForceChangeToState("KYO_stay_scared", Track()); }},
         {"KYO_wakeup", Plays(kJamie, "jamie_trytoopengate_blah"), Plays(Cast::kGateDoor, "door_stay"),
          [] { DialogueMgr::Get()->AddDialogue(kJamie, kKyoWakesJamieLine, {.boneName = "bone3"}); },
-         [] { Audio::Play("jamie_talk", JamieObject().Position()); }, ThenFirstIdle()},
+         [] { Audio::Play("jamie_talk", ActorObject(kJamie).Position()); }, ThenFirstIdle()},
         {"KYO_helpjamietoopen", ThenFirstIdle(), FaceLeft()},
         {"KYO_rescuedbydd", ThenLoop("KYO_stay_scared_onddhead"), [this] { RideDDsHead(); }},
         {"KYO_rescuedbydd2", Then("KYO_stay_scared")},
@@ -183,13 +180,11 @@ KYO_AnimationStateListener04::KYO_AnimationStateListener04() {
 }
 
 void KYO_AnimationStateListener04::SoundLanding() {
-    if (!Sibling<KYO_Character04>()->kyojumpVoice) return;
-    if (IsOver("Sound1")) return Audio::Play("KYO_jump1_3_box", Position());
-    Audio::Play(IsOver("Sound2") ? "KYO_jump_metal" : "KYO_jump_sand", Position());
+    if (Sibling<KYO_Character04>()->kyojumpVoice) LandingSound()();
 }
 
 void KYO_AnimationStateListener04::BringJamie() {
-    Object& jamie = JamieObject();
+    Object& jamie = ActorObject(kJamie);
     jamie.SetActive(true);
     SceneController::Get().GetSkeletonAnimationByID(kJamie)->flipX = true;
     SceneController::Get().PlayAnimation(kJamie, "jamie_flytail", true, true, 1, 1);

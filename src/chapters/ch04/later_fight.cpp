@@ -105,7 +105,7 @@ void Collector_Controller2::Step() {
 }
 
 void Collector_Controller2::Chase() {
-    if (!m_DDPos) m_DDPos = ObjectOf(kDD);
+    if (!m_DDPos) m_DDPos = ActorObject(kDD);
     switch (state) {
         case CollectorState::Idle: m_AniStateListener->ChangeToState("collector_awesomestay"); break;
         case CollectorState::Attack: m_AniStateListener->ChangeToState("collector_awesomeattack_first"); break;
@@ -156,7 +156,7 @@ void Collector_Controller2::Speak() {
     if (line >= int(std::size(kRaisedFightLines))) return;
     const Line& said = kRaisedFightLines[line];
     DialogueMgr::Get()->AddDialogue(said.speaker, said.text);
-    Audio::Play(said.sound, ObjectOf(said.speaker).Position());
+    Audio::Play(said.sound, ActorObject(said.speaker).Position());
 }
 
 void Collector_Controller2::WalkBack() {
@@ -190,7 +190,7 @@ void Collector_Controller2::PlayHitAni() {
 
 bool Collector_Controller2::JudgeHit(int field) {
     if (field < 0 || field >= int(std::size(kStrikeReach))) return false;
-    if (!m_DDPos) m_DDPos = ObjectOf(kDD);
+    if (!m_DDPos) m_DDPos = ActorObject(kDD);
     const bool reached = m_DDPos->Position().x < kStrikeReach[field];
     if (field == 0 && !reached) {
         // The opening strike misses: the collector swears after them.
@@ -315,7 +315,7 @@ void Collector_Controller2::ChangeToPeriod3() {
 void Bullet3_Controller::OnCreate() {
     rigid = Sibling<RigidBody>();
     m_Collider = Sibling<Shape>();
-    m_DD = ObjectOf(kDD);
+    m_DD = ActorObject(kDD);
 }
 
 void Bullet3_Controller::Init(Vec3 targetPos, Vec3 curPos, float speed, Collector_Controller2& ctrl,

@@ -6,6 +6,7 @@
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/ch04/marsh_steps.h"
 #include "chapters/common/conditions.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/follow_object.h"
 #include "heroes/jamie_follow_controller.h"
@@ -99,9 +100,9 @@ Lift0402_AnimationStateListener::Lift0402_AnimationStateListener() {
 void Lift0402_AnimationStateListener::CarryEveryoneUp() {
     Sibling<ClipPlayer>()->Play("LiftAni01");
     SceneController::Get().PlayAnimation(Cast::kCollector, "collector_hitelevator_stay");
-    for (const int rider : {kKyo, kDD, Cast::kCollector}) ObjectOf(rider).SetParent(Owner());
-    ObjectOf(Cast::kCollector).SetLocalPosition(Vec3(0));
-    if (!JamieFollowController::Get()->onDDHead) ObjectOf(kJamie).SetParent(Owner());
+    for (const int rider : {kKyo, kDD, Cast::kCollector}) ActorObject(rider).SetParent(Owner());
+    ActorObject(Cast::kCollector).SetLocalPosition(Vec3(0));
+    if (!JamieFollowController::Get()->onDDHead) ActorObject(kJamie).SetParent(Owner());
     CameraController& camera = *CameraController::Get();
     camera.damping = 0.3f;
     camera.offsetY = 2;

@@ -23,10 +23,6 @@ void BordersTrackOff(float left, float right) {
     CameraController::Get()->Sibling<CameraTrack>()->SetEnabled(false);
 }
 
-void ReleaseFollowers() {
-    for (const int hero : {kKyo, kDD}) SceneController::Get().GetCharacterByID(hero)->follow->SetTarget(nullptr);
-}
-
 void PairTheHeroes() {
     const SceneController& scene = SceneController::Get();
     const int leader = scene.CurCharacterID();
@@ -58,10 +54,6 @@ void SetFollowDistances(int heroID, float min, float max, float stopMin, float s
 
 void PlaceJamieTarget(Vec3 point) {
     JamieFollowController::Get()->JamieTarget->SetPosition(point);
-}
-
-Object& ObjectOf(int objectID) {
-    return SceneController::Get().GetSkeletonAnimationByID(objectID)->Owner();
 }
 
 }  // namespace Marsh

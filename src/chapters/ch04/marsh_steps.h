@@ -17,8 +17,6 @@ namespace Marsh {
 void Borders(float left, float right);
 /// The same, and the camera keeps its height from now on.
 void BordersTrackOff(float left, float right);
-/// Neither hero follows the other.
-void ReleaseFollowers();
 /// The one the player does not have follows the one he has.
 void PairTheHeroes();
 void StopTapToWalk();
@@ -29,8 +27,6 @@ void SetFollowDistances(int heroID, float min, float max);
 void SetFollowDistances(int heroID, float min, float max, float stopMin, float stopMax);
 /// Where Jamie flies after.
 void PlaceJamieTarget(Vec3 point);
-/// The skeleton's object, by id.
-Object& ObjectOf(int objectID);
 
 // The sky ride.
 void InitSky();

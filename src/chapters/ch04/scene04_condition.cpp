@@ -29,21 +29,20 @@ using namespace Marsh;
 
 namespace {
 
-bool Uses(int trigger) {
-    return Interacts({.trigger = trigger});
-}
-
-bool Uses(int trigger, Who who) {
+/// E from whichever prompt, by a hero under control and on the ground inside.
+bool UsesIn(int trigger, Who who = Who::Either) {
     return Interacts({.trigger = trigger, .who = who});
-}
-
-bool UsesField(int field, int trigger, Who who = Who::Either) {
-    return Interacts({.fields = {field}, .trigger = trigger, .who = who});
 }
 
 /// Ready, but with no press.
 bool StandsReady(int trigger, Who who = Who::Either) {
     return Interacts({.trigger = trigger, .who = who, .needsPress = false});
+}
+
+/// On the ground and under the player's control, wherever he is.
+bool IsReady(int heroID) {
+    const Character& hero = *SceneController::Get().GetCharacterByID(heroID);
+    return hero.isGrounded && hero.canControl;
 }
 
 bool StandsOnGround(int trigger, Who who) {
@@ -73,15 +72,15 @@ bool DDHandsFree() {
 
 bool DDPicksUp(int field, int trigger) {
     DD_Character04& dd = *DD_Character04::Get();
-    if (!DDHandsFree() || !UsesField(field, trigger, Who::DD)) return false;
+    if (!DDHandsFree() || !Uses(field, trigger, Who::DD)) return false;
     dd.pickUpItemTriggerID = trigger;
     InputController::Get()->Ebutton = false;
     return true;
 }
 
 bool ShellPickedUp() {
-    if (!Uses(Zone::kTurtleShell, Who::Kyo) && !Uses(Zone::kTurtleShell, Who::DD)) return false;
-    if (!Uses(Zone::kTurtleShell, Who::Kyo)) DD_Character04::Get()->pickUpItemTriggerID = Item::kTurtleShell;
+    if (!UsesIn(Zone::kTurtleShell, Who::Kyo) && !UsesIn(Zone::kTurtleShell, Who::DD)) return false;
+    if (!UsesIn(Zone::kTurtleShell, Who::Kyo)) DD_Character04::Get()->pickUpItemTriggerID = Item::kTurtleShell;
     return true;
 }
 
@@ -148,11 +147,8 @@ Well_Controller& Well() {
 }
 
 bool DDLiftsTheWellCover() {
-    if (!InputController::Get()->Ebutton || !DDHandsFree() || !StandsReady(Zone::kWell, Who::DD)) return false;
-    if (!SceneController::Get().JudgeInteractiveByID({Field::kWellCover}) || !Well().canPickup) return false;
-    DD_Character04::Get()->pickUpItemTriggerID = Item::kWellCover;
+    if (!Well().canPickup || !DDPicksUp(Field::kWellCover, Zone::kWell)) return false;
     LayWellCover(false);
-    InputController::Get()->Ebutton = false;
     return true;
 }
 
@@ -201,16 +197,16 @@ Status Scene04Condition::Tick() {
                 PlaceJamieTarget({59, 4.6f, -0.14f});
                 JamieFollowController::Get()->follow = true;
             });
-        case InteractWithInjuredrobot: return Check(Uses(Zone::kInjuredRobot));
+        case InteractWithInjuredrobot: return Check(UsesIn(Zone::kInjuredRobot));
         case InjuredrobotRescued: return Check(Actor<InjuredRobot_AnimationStateListener>(Cast::kInjuredRobot).rescued);
         case InjuredrobotScared: return Check(Holds(Zone::kScaresInjuredRobot, Who::Either));
         case InjuredrobotKilled: return Check(Holds(Zone::kCrushesInjuredRobot, Who::Either));
-        case SurveyInjuredrobot: return Check(Uses(Zone::kSurveyInjuredRobot));
-        case InteractWithInjuredrobotLater: return Check(Uses(Zone::kInjuredRobotLater));
+        case SurveyInjuredrobot: return Check(UsesIn(Zone::kSurveyInjuredRobot));
+        case InteractWithInjuredrobotLater: return Check(UsesIn(Zone::kInjuredRobotLater));
         case ElevatorDown_1:
             return When(StandsOnGround(Zone::kFirstLiftFoot, Who::DD),
                         [] { DD_Character04::Get()->follow->SetTarget(nullptr); });
-        case InteractWithElevator: return Check(Uses(Zone::kFirstLiftHandle));
+        case InteractWithElevator: return Check(UsesIn(Zone::kFirstLiftHandle));
         case DDJumpOnElevator: return Check(InputController::Get()->jump && StandsReady(Zone::kFirstLiftDeck, Who::DD));
         case GoBackSaveDD: return When(StandsReady(Zone::kBackForDD, Who::Kyo), Marsh::StopTapToWalk);
 
@@ -235,7 +231,7 @@ Status Scene04Condition::Tick() {
         case AttackPart2: return Check(StartsStage(Zone::kRaisedStage, 1));
         case AttackPart3: return Check(StartsStage(Zone::kShieldUp, 2));
         case TurtleBroken: return Check(Shell().broken);
-        case SurveyTurtleFoot: return Check(Uses(Zone::kTurtleFoot));
+        case SurveyTurtleFoot: return Check(UsesIn(Zone::kTurtleFoot));
         case TriggerJamieDialogue: return When(Holds(Zone::kJamieRemark, Who::Either), Talk);
         case DDHoldObject: return Check(DD_Character04::Get()->holdTinyObject);
         case DDggAnimation: return Do(Marsh::DDGivesUp);
@@ -248,24 +244,24 @@ Status Scene04Condition::Tick() {
         case TalkIdiotrobot4: return Check(CurrentHeroStandsIn(Zone::kTalkingRobot4));
         case TalkIdiotrobot5: return Check(CurrentHeroStandsIn(Zone::kTalkingRobot5));
         case PressMicButton:
-            return When(Uses(Zone::kMicButton), [] {
+            return When(UsesIn(Zone::kMicButton), [] {
                 CameraController::Get()->Sibling<CameraTrack>()->SetCurve({10.5f, -65.6f}, {17, -54.2f});
             });
         case DontOpenMic: return Check(IsOpen(Zone::kMicButton));
-        case FleeDown: return When(StandsReady(Zone::kFleeDown), Marsh::ReleaseFollowers);
+        case FleeDown: return When(StandsReady(Zone::kFleeDown), StopFollowingEachOther);
         case FleeDown2:
             return Do([] {
                 CameraController::Get()->Sibling<CameraTrack>()->SetEnabled(false);
                 CameraController::Get()->rightBorder->SetPosition({61, 0, 0});
             });
-        case PressGarbageButton: return Check(UsesField(Field::kGarbageButton, Zone::kGarbageButton));
+        case PressGarbageButton: return Check(Uses(Field::kGarbageButton, Zone::kGarbageButton));
         case PickUpGarbage: return Check(DDPicksUp(Field::kGarbageBag, Zone::kGarbageBag));
         case PutDownGarbage: return Check(PutsDown(Zone::kGarbageBag, Item::kGarbageBag));
         case PutDownWell: return Check(PutsDown(Zone::kWell, Item::kWellCover));
         case EnterPart4:
             return When(Holds(Zone::kLaserHarmless, Who::Either), [] {
                 Find("Scene_04/Effect/Lazer(Clone)")->Get<LazerController>()->cannotBreak = true;
-                Marsh::ReleaseFollowers();
+                StopFollowingEachOther();
                 Marsh::StopTapToWalk();
             });
         case EnterPart4_1: return Do(Marsh::EnterLowerYard);
@@ -275,7 +271,7 @@ Status Scene04Condition::Tick() {
         case canPutDownWellWell: return Check(Well().canPutDownRight);
         case JudgePutDownWellField2: return Check(Holds(Zone::kWellRight, Who::DD));
         case JudgePutDownWellField3: return Check(Holds(Zone::kWellRightFar, Who::DD));
-        case InteractLiftButton: return When(Uses(Zone::kLowerLiftButton), Marsh::ReleaseFollowers);
+        case InteractLiftButton: return When(UsesIn(Zone::kLowerLiftButton), StopFollowingEachOther);
         // It also acts when it fails: the cover is on the well only while DD stands there.
         case JudgePutDownWellField1: {
             const bool there = Holds(Zone::kWellCoverHeld, Who::DD);
@@ -298,7 +294,7 @@ Status Scene04Condition::Tick() {
         case EnterPart5_1: return Do(Marsh::EnterBottom);
         case EnterPart5_2: return Do(Marsh::ResumeBottom);
         case EnterPart5_3: return Do(Marsh::ResumeBottomScared);
-        case KYOOpenGate: return Check(Uses(Zone::kGate, Who::Kyo));
+        case KYOOpenGate: return Check(UsesIn(Zone::kGate, Who::Kyo));
         case EnterGarbagePath: return Status::Success;
         case DeadlockQTE: return Do(Marsh::OpenTapFastPrompt);
         // A retry brings the prompt back as it first came, and cancels a close that is still under way.
@@ -327,13 +323,13 @@ Status Scene04Condition::Tick() {
         case PipeSuck:
             return When(Holds(Zone::kPipe, Who::Either), [] {
                 DDMoveTrigger::Get()->SetStartUp(false);
-                Marsh::ReleaseFollowers();
+                StopFollowingEachOther();
                 StoreCheckpoint(7);
             });
+        // Either of them may be the one the player has: Kyo stuck in the muck, or DD reaching in for him.
         case DDRescueKYO:
             return When(InputController::Get()->Ebutton && Holds(Zone::kMarsh, Who::DD) &&
-                            !KYO_Character04::Get()->isOnHead &&
-                            (StandsReady(Zone::kMarsh, Who::Kyo) || StandsReady(Zone::kMarsh, Who::DD)),
+                            !KYO_Character04::Get()->isOnHead && (IsReady(kKyo) || IsReady(kDD)),
                         Marsh::UndoTheMarsh);
         // It stops the sequence that it is in.
         case ShowUI: ShowHud(); return Status::Failure;
@@ -361,7 +357,7 @@ Status Scene04Condition::Tick() {
             });
         case KYOandDDMove:
             return Do([] {
-                ObjectOf(kJamie).SetParent(Find("Instances"));
+                ActorObject(kJamie).SetParent(Find("Instances"));
                 EndingMover().startMove = true;
                 CameraController::Get()->Sibling<ClipPlayer>()->Play("ending");
             });
@@ -386,7 +382,7 @@ Status Scene04Condition::Tick() {
         case CollectorBeHit: return WaitFor(LaterFight().injured);
         case ChangeToPeriod1: return Do(Marsh::RaiseTheCollector);
         case ChangeCollectorState: return Do([] { LaterFight().state = CollectorState::Animator; });
-        case FinalDialogue: return When(Uses(Zone::kFinalWord), Marsh::SendTheCollectorBack);
+        case FinalDialogue: return When(UsesIn(Zone::kFinalWord), Marsh::SendTheCollectorBack);
     }
     return Status::Failure;
 }

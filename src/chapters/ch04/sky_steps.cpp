@@ -1,6 +1,7 @@
 #include "camera/effect_mgr.h"
 #include "chapters/ch04/marsh_ids.h"
 #include "chapters/ch04/marsh_steps.h"
+#include "chapters/common/staging.h"
 #include "core/scene_controller.h"
 #include "heroes/jamie_follow_controller.h"
 #include "interaction/skeleton_animation.h"
@@ -14,7 +15,7 @@ constexpr int kTurtleJetEffect = 40012;
 
 /// Sits the rider on a bone of the sky turtle, keeping his own depth.
 void Ride(int riderID, const char* bone, Vec3 offset) {
-    BoneFollower& seat = *ObjectOf(riderID).GetOrAdd<BoneFollower>();
+    BoneFollower& seat = *ActorObject(riderID).GetOrAdd<BoneFollower>();
     seat.skeleton = SceneController::Get().GetSkeletonAnimationByID(Cast::kSkyTurtle);
     seat.boneName = bone;
     seat.followZPosition = false;
@@ -30,7 +31,7 @@ void Ride(int riderID, const char* bone, Vec3 offset) {
 void InitSky() {
     Ride(kKyo, "kyoddonturtle", {-0.81f, 5.33f, 0});
     Ride(kDD, "kyoddonturtle", {-0.64f, 0.1f, 0});
-    ObjectOf(kDD).SetZ(0.05f);
+    ActorObject(kDD).SetZ(0.05f);
     Ride(kJamie, "bone17", Vec3(0));
     Find("Scene_04/StaticObjects/Part0")->Get<ClipPlayer>()->Play("SkyAni");
     for (const char* jet : {"bone29", "bone8", "bone6", "bone11"}) {
@@ -40,14 +41,14 @@ void InitSky() {
 
 void InitDownToFloor() {
     for (const int rider : {kKyo, kDD, kJamie}) {
-        Object& object = ObjectOf(rider);
+        Object& object = ActorObject(rider);
         if (const Ref<BoneFollower> seat = object.Get<BoneFollower>()) seat->SetEnabled(false);
         object.SetRotation(Vec3(0));
     }
-    ObjectOf(kJamie).SetPosition({20, 5, -0.14f});
+    ActorObject(kJamie).SetPosition({20, 5, -0.14f});
     PlaceJamieTarget({5, 1.5f, -0.14f});
     SceneController::Get().PlayAnimation(kJamie, "jamie_flystay", false, true, 1, 0);
-    ObjectOf(kJamie).SetActive(false);
+    ActorObject(kJamie).SetActive(false);
     Borders(-4.6f, 32.9f);
     EffectMgr::Get()->DeleteEffectAll();
 }

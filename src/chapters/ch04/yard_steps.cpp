@@ -25,7 +25,7 @@ void UpperYardBorders() {
 
 void CollectorGroundBorders() {
     Borders(157.8f, 260);
-    ObjectOf(Cast::kCollector).SetPosition(kCollectorOnItsGround);
+    ActorObject(Cast::kCollector).SetPosition(kCollectorOnItsGround);
 }
 
 }  // namespace
@@ -69,13 +69,13 @@ void ResumeCollectorGroundAsDD() {
 }
 
 void HideJamieBehindDD() {
-    Object& jamie = ObjectOf(kJamie);
+    Object& jamie = ActorObject(kJamie);
     jamie.SetZ(0.01f);
     jamie.SetRotation({0, 0, -35});
 }
 
 void LetJamieRun() {
-    ObjectOf(kJamie).SetRotation(Vec3(0));
+    ActorObject(kJamie).SetRotation(Vec3(0));
     JamieFollowController& jamie = *JamieFollowController::Get();
     jamie.follow = true;
     jamie.m_CurState = JamieFollowController::State::Move;
@@ -92,7 +92,7 @@ void DDGivesUp() {
 }
 
 void RestartTheChase() {
-    Object& shell = ObjectOf(Cast::kTurtleShell);
+    Object& shell = ActorObject(Cast::kTurtleShell);
     shell.SetPosition({159, 0.201f, -0.12f});
     shell.SetRotation(Vec3(0));
     // Held facing left, it kept DD's flip when it broke; back at the collector's foot it lies the right way round.

@@ -28,7 +28,7 @@ JamieListener::JamieListener() {
     OnAnimationStart({
         {{"jamie_flystay", "jamie_flywalk", "jamie_turtlefall"}, FlapTail()},
         {{"jamie_sit", "jamie_fallingdown1"}, [this] { StopState(1); }},
-        {"jamie_fnl", [this] { m_Follow->m_CurState = State::Animator; }},
+        {"jamie_fnl", [this] { m_FollowCtrl->m_CurState = State::Animator; }},
         {{"jamie_flytalk1", "jamie_flytalk2", "jamie_flytalk3", "jamie_flytalk4", "jamie_flytalk5", "jamie_flytalk6"},
          SoundHere("jamie_talk")},
     });
@@ -39,9 +39,9 @@ JamieListener::JamieListener() {
         {"jamie_fallingdown3", MoveBy({9.2962f, 1.5174f, 0}), Then("jamie_fallingdown4")},
         {"jamie_fallingdown4", FaceLeft(), Then("jamie_flystay"),
          [this] {
-             m_Follow->m_CurState = State::Idle;
-             m_Follow->m_CurHeight = m_Follow->height + Random::Range(-1, 1) * m_Follow->heightFloat;
-             m_Follow->follow = true;
+             m_FollowCtrl->m_CurState = State::Idle;
+             m_FollowCtrl->m_CurHeight = m_FollowCtrl->height + Random::Range(-1, 1) * m_FollowCtrl->heightFloat;
+             m_FollowCtrl->follow = true;
          }},
         {"jamie_liftfalldown", ThenLoop("jamie_flystay3")},
         {"jamie_suckaway0", MoveBy({-3.615f, -1.2104f, 0}), Then("jamie_suckaway1")},
@@ -57,7 +57,7 @@ JamieListener::JamieListener() {
 
 void JamieListener::OnCreate() {
     ReactingListener::OnCreate();
-    m_Follow = Sibling<JamieFollowController>();
+    m_FollowCtrl = Sibling<JamieFollowController>();
 }
 
 Reaction JamieListener::FlapTail() {
@@ -153,13 +153,13 @@ void ChattyJamieListener::FollowTheTalk() {
         Talk("jamie_flytalk4", kTalkClosing);
     } else if (m_CurDialogueID == kTalkClosing) {
         m_Talk = false;
-        if (m_Follow->onDDHead) {
-            m_Follow->m_CurState = State::IdleOnHead;
+        if (m_FollowCtrl->onDDHead) {
+            m_FollowCtrl->m_CurState = State::IdleOnHead;
             ChangeToState("jamie_sit", 0, false);
-            m_Follow->follow = false;
+            m_FollowCtrl->follow = false;
         } else {
-            m_Follow->m_CurState = State::Idle;
-            m_Follow->follow = true;
+            m_FollowCtrl->m_CurState = State::Idle;
+            m_FollowCtrl->follow = true;
         }
     }
 }
@@ -211,12 +211,12 @@ Jamie_AnimationStateListener08::Jamie_AnimationStateListener08() {
     });
     OnAnimationComplete({
         {"jamie_Office2_stay", Plays(8334, "stay_off"), SoundAttached("JamieTryFixElliotMac")},
-        {{"jamie_Office2_stay2", "jamie_S8-S03_DrinksMachine"}, [this] { m_Follow->follow = true; }},
+        {{"jamie_Office2_stay2", "jamie_S8-S03_DrinksMachine"}, [this] { m_FollowCtrl->follow = true; }},
     });
     // Her puzzlement hands her back to her follow driver however it ends: run out, or cut short when she settles on
     // DD's head. Left to its completion alone, a puzzled Jamie who sat down would never move her wings again.
     OnAnimationEnd({
-        {"jamie_fly_confused4", [this] { m_Follow->canChangeState = true; }},
+        {"jamie_fly_confused4", [this] { m_FollowCtrl->canChangeState = true; }},
     });
 }
 

@@ -33,7 +33,7 @@ protected:
     /// Asleep in the hand of the Kyo who has picked her up.
     void RestInKyosHand(bool followRotation, Vec3 offset);
 
-    Ref<JamieFollowController> m_Follow;
+    Ref<JamieFollowController> m_FollowCtrl;
 };
 
 /// The lines that her animations' events say, and the sounds of opening a door and setting off.

@@ -15,7 +15,8 @@ public:
     std::vector<int> idleWeight;
     SETTINGS(ReactingListener, idleState, idleWeight)
 
-    std::string RandomIdleState() const { return DrawIdle(idleState, idleWeight); }
+    /// None, for one with no idles.
+    std::string RandomIdleState() const { return idleWeight.empty() ? "" : DrawIdle(idleState, idleWeight); }
 
 protected:
     /// Then the next idle, drawn by weight.

@@ -49,6 +49,9 @@ std::vector<fs::path> Listing(const fs::path& directory) {
     return paths;
 }
 
+/// How many threads parse ahead at once.
+constexpr std::size_t kAheadReaders = 4;
+
 class Library : public Service {
 public:
     struct Folder {
@@ -75,23 +78,36 @@ public:
         return m_Parsed[path] = Data::ParseFile(path);
     }
 
-    /// Parses the files on a thread of its own, in their order, until the library ends.
+    /// Parses the files on threads of their own, until the library ends.
     void ParseAhead(const std::vector<fs::path>& paths) {
-        std::vector<std::pair<fs::path, std::promise<Data>>> work;
+        // The parser is slow enough for a few threads to be worth their start, each given the largest file that is
+        // left to the one with least to read, so that they end at about the same time.
+        using Work = std::vector<std::pair<fs::path, std::promise<Data>>>;
+        std::vector<std::pair<fs::path, std::uintmax_t>> files;
         for (const fs::path& path : paths) {
-            if (m_Parsed.contains(path) || m_Ahead.contains(path)) continue;
-            m_Ahead[path] = work.emplace_back(path, std::promise<Data>()).second.get_future();
+            std::error_code error;
+            if (!m_Parsed.contains(path) && !m_Ahead.contains(path))
+                files.emplace_back(path, fs::file_size(path, error));
         }
-        m_Readers.emplace_back([work = std::move(work)](const std::stop_token& stop) mutable {
-            for (auto& [path, parsed] : work) {
-                if (stop.stop_requested()) return;
-                try {
-                    parsed.set_value(Data::ParseFile(path));
-                } catch (...) {
-                    parsed.set_exception(std::current_exception());
+        std::ranges::sort(files, std::greater(), &std::pair<fs::path, std::uintmax_t>::second);
+        std::vector<std::pair<Work, std::uintmax_t>> readers(std::min<std::size_t>(kAheadReaders, files.size()));
+        for (const auto& [path, size] : files) {
+            auto& [work, load] = *std::ranges::min_element(readers, {}, &std::pair<Work, std::uintmax_t>::second);
+            m_Ahead[path] = work.emplace_back(path, std::promise<Data>()).second.get_future();
+            load += size;
+        }
+        for (auto& [work, load] : readers) {
+            m_Readers.emplace_back([work = std::move(work)](const std::stop_token& stop) mutable {
+                for (auto& [path, parsed] : work) {
+                    if (stop.stop_requested()) return;
+                    try {
+                        parsed.set_value(Data::ParseFile(path));
+                    } catch (...) {
+                        parsed.set_exception(std::current_exception());
+                    }
                 }
-            }
-        });
+            });
+        }
     }
 
     Data Find(std::string_view kindName, std::string_view name) {

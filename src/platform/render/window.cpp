@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "platform/host/host.h"
 #include "platform/render/painter.h"
@@ -94,7 +95,8 @@ Window::Window(World& world, const std::string& title, glm::ivec2 size)
 
 Window::~Window() = default;
 
-void Window::Run() {
+void Window::Run(std::function<void()> onceShown) {
+    m_OnceShown = std::move(onceShown);
     Clock::time_point due = Clock::now();
     while (!m_World.QuitRequested()) {
         std::this_thread::sleep_until(due);
@@ -114,6 +116,7 @@ void Window::Run() {
             if (!Use<Host>().IsPaused()) RunFrame(due > now);
         }
     }
+    std::exchange(m_OnceShown, [] {})();
 }
 
 void Window::ShowFrame() {
@@ -129,7 +132,10 @@ void Window::RunFrame(bool shown) {
     m_World.RunFrame();
     Use<Screen>().display = nullptr;
     // How long the player looks at an empty window is worth knowing.
-    if (firstShown && m_Painter->FramesEnded() > 0) Log::Info("The first frame is on the screen");
+    if (firstShown && m_Painter->FramesEnded() > 0) {
+        Log::Info("The first frame is on the screen");
+        std::exchange(m_OnceShown, [] {})();
+    }
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -2,6 +2,7 @@
 /// mouse, fingers and keys to the game.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,9 @@ public:
     Window(World& world, const std::string& title, glm::ivec2 size);
     ~Window();
 
-    /// Returns when the window is closed or the game quits.
-    void Run();
+    /// Returns when the window is closed or the game quits. `onceShown` runs as soon as the first frame is on the
+    /// screen, for what a player need not wait for; or as it returns, if none was.
+    void Run(std::function<void()> onceShown = [] {});
     /// Runs and shows one frame at once, for a caller that keeps the time and feeds the input itself.
     void ShowFrame();
 
@@ -41,6 +43,7 @@ private:
     Video m_Video;
     SdlPtr<SDL_Window> m_Window;
     std::unique_ptr<Painter> m_Painter;
+    std::function<void()> m_OnceShown = [] {};
     /// The button that is the mouse's finger, or 0 while it is lifted.
     int m_MouseButton = 0;
 };

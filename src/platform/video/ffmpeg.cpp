@@ -1,6 +1,7 @@
 #include "platform/video/ffmpeg.h"
 
 #include <array>
+#include <atomic>
 
 #include "platform/storage/late_library.h"
 #include "platform/video/video_file.h"
@@ -24,6 +25,21 @@ const FFmpeg& FFmpeg::Get() {
     return loaded;
 }
 
-std::jthread LoadVideoLibrariesAhead() {
-    return std::jthread([] { FFmpeg::Get(); });
+namespace {
+
+std::atomic<int> g_LoadingAhead = 0;
+
+}  // namespace
+
+std::jthread LoadVideoLibrariesAhead(std::function<void()> first) {
+    ++g_LoadingAhead;
+    return std::jthread([first = std::move(first)] {
+        first();
+        FFmpeg::Get();
+        --g_LoadingAhead;
+    });
+}
+
+bool VideoLibrariesReady() {
+    return g_LoadingAhead == 0;
 }

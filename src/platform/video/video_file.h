@@ -1,6 +1,7 @@
 #pragma once
 /// Reading MP4 files: their pictures, and their sound.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ private:
 /// A video's whole sound track; nothing if it is damaged.
 std::optional<Samples> DecodeSoundTrack(const std::string& path);
 
-/// Loads the video libraries on a thread of their own, so that a game which opens with a video does not wait for them
-/// on its first frame. The first video opened waits only for what is not yet loaded. The thread ends with its handle.
-std::jthread LoadVideoLibrariesAhead();
+/// Loads the video libraries on a thread of their own, after doing `first` there, so that a game which opens with a
+/// video does not wait for them on its first frame. The thread ends with its handle.
+std::jthread LoadVideoLibrariesAhead(std::function<void()> first = [] {});
+/// Whether a video can be opened now without waiting for its libraries: only while they load ahead can it not.
+bool VideoLibrariesReady();

@@ -40,7 +40,10 @@ void VideoPlayer::SetClip(std::string name) {
 }
 
 void VideoPlayer::Prepare() {
-    if (!std::exchange(m_Prepared, true)) m_File = OpenClip(clip);
+    // While the libraries are still loading, the film keeps its place and its sound waits with it; the first frame in
+    // which they are there prepares it, and it starts from where it was.
+    m_Waiting = !m_Prepared && !VideoLibrariesReady();
+    if (!m_Waiting && !std::exchange(m_Prepared, true)) m_File = OpenClip(clip);
 }
 
 void VideoPlayer::Play() {
@@ -59,7 +62,7 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
     Pause();
     m_File.reset();
-    m_Prepared = false;
+    m_Prepared = m_Waiting = false;
     m_Seconds = 0;
 }
 
@@ -88,6 +91,11 @@ void VideoPlayer::StartSound() {
 }
 
 void VideoPlayer::Step() {
+    if (m_Waiting) {
+        Prepare();
+        if (m_Waiting) return;
+        StartSound();
+    }
     if (!m_Playing) return;
     m_Seconds += Time::kFrame;
     m_Sound.Adjust({.gain = volume});
@@ -101,15 +109,17 @@ void VideoPlayer::Step() {
 }
 
 void VideoPlayer::Draw(DrawList& list) {
-    if (!m_File || targetCameraAlpha <= 0) return;
+    if ((!m_File && !m_Waiting) || targetCameraAlpha <= 0) return;
     Color color{1, 1, 1, targetCameraAlpha};
     Rect area = Rect::Centered({0, 0}, size);
     if (area.Empty()) {
         list.BeginOverlay();
         color *= tint;
         list.AddFill(Rect::Unit(), {0, 0, 0, color.a});
+        // A film that waits for its libraries shows its black screen alone, as it would a moment before it began.
+        if (!m_File) return;
         area = Fitted(m_File->Size(), list.Viewport().Size());
-    } else if (!list.InSight(area)) {
+    } else if (!m_File || !list.InSight(area)) {
         return;
     }
     list.AddImage(m_File->Picture(Frame()), area, color);

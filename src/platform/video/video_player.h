@@ -34,7 +34,8 @@ public:
 
     /// Stops, and lets go of the former clip.
     void SetClip(std::string name);
-    /// Opens the clip, after which its present frame is drawn. Playing and seeking do this themselves.
+    /// Opens the clip, after which its present frame is drawn; or, while the video libraries are still loading, as soon
+    /// as they are there. Playing and seeking do this themselves.
     void Prepare();
     bool IsPrepared() const { return m_Prepared; }
 
@@ -64,5 +65,7 @@ private:
     Voice m_Sound;
     double m_Seconds = 0;
     bool m_Prepared = false;
+    /// Asked to prepare while its libraries were still loading.
+    bool m_Waiting = false;
     bool m_Playing = false;
 };

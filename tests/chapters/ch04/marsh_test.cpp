@@ -25,6 +25,7 @@ protected:
 - {use: jamie, at: [1, 3], listener: Jamie_AnimationStateListener04, following: false}
 - {name: UpperYard, at: [-4, 1], BoxShape: {size: [3, 2, 2], trigger: true}, SceneTrigger: {triggerID: 4, initOpen: true}}
 - {name: LiftDeck, at: [-2, 1], BoxShape: {size: [8, 2, 2], trigger: true}, SceneTrigger: {triggerID: 11, initOpen: true}}
+- {name: PullKyoOut, at: [-4, 1], BoxShape: {size: [2, 2, 2], trigger: true}, SceneTrigger: {triggerID: 3, initOpen: true}}
 )");
         kyo04 = KYO_Character04::Get();
         dd04 = DD_Character04::Get();
@@ -73,6 +74,23 @@ TEST_F(MarshHeroes, TheYardCountsAFollowingHeroOnTheGroundButTheLiftOnlyDDUnderC
     ASSERT_TRUE(world.RunUntil([&] { return dd->canControl; }));
     Joypad().jump = true;
     EXPECT_TRUE(Succeeds("DDJumpOnElevator"));
+}
+
+TEST_F(MarshHeroes, DDPullsKyoOutOfTheMuckWhenEitherOfThemIsThePlayersAndKyoIsNotOnHisHead) {
+    // The player has Kyo, who is not where DD reaches in; DD, not the player's, stands there.
+    ASSERT_TRUE(world.RunUntil([&] { return kyo->isGrounded && dd->isGrounded; }));
+    ASSERT_TRUE(kyo->canControl);
+    ASSERT_FALSE(dd->canControl);
+    const auto pulls = [&](bool onHead) {
+        kyo04->isOnHead = onHead;
+        Joypad().Ebutton = true;
+        return Succeeds("DDRescueKYO");
+    };
+    EXPECT_FALSE(pulls(true));
+    EXPECT_TRUE(pulls(false));
+    EXPECT_EQ(kyo->walkState, "KYO_run");
+    kyo->canControl = false;
+    EXPECT_FALSE(pulls(false));
 }
 
 TEST_F(MarshHeroes, KyoIsFreedAfterRefusingAJumpThatIsTooHigh) {

@@ -1,8 +1,10 @@
 #include "platform/video/video_player.h"
 
 #include <algorithm>
+#include <latch>
 
 #include "app/source_folder.h"
+#include "platform/audio/audio_manager.h"
 #include "platform/render/screen.h"
 #include "platform/storage/files.h"
 #include "platform/video/video_file.h"
@@ -86,6 +88,39 @@ TEST(VideoPlayer, ADamagedVideoIsNamedAndStillEnds) {
         EXPECT_EQ(cinema.ends, 1);
         EXPECT_THAT(cinema.world.TakeFaults(), ElementsAre(HasSubstr("bad.mp4 is damaged")));
     }
+}
+
+/// Remembers where each sound was started from.
+struct HeardFrom : SoundOutput {
+    explicit HeardFrom(std::vector<double>& starts) : starts(starts) {}
+    VoiceId Start(const Recording& recording, const VoiceMix&) override {
+        starts.push_back(recording.from);
+        return 1;
+    }
+    std::vector<double>& starts;
+};
+
+TEST(VideoPlayer, WhileItsLibrariesLoadItShowsItsBlackScreenAndThenPlaysFromTheStart) {
+    std::latch loaded(1);
+    std::jthread libraries = LoadVideoLibrariesAhead([&loaded] { loaded.wait(); });
+    Cinema cinema("videos", "{clip: ramp}");
+    std::vector<double> starts;
+    Use<AudioManager>().SetOutput(std::make_unique<HeardFrom>(starts));
+    cinema.world.Run(20);
+    EXPECT_FALSE(cinema.player->IsPrepared());
+    EXPECT_EQ(Screen::Capture().At(64, 48).g, 0);
+    EXPECT_THAT(starts, ElementsAre());
+
+    loaded.count_down();
+    libraries.join();
+    cinema.world.Run(1);
+    EXPECT_TRUE(cinema.player->IsPrepared());
+    EXPECT_THAT(starts, ElementsAre(0.0));
+    EXPECT_EQ(Cinema::FrameOnScreen(), 0);
+    cinema.world.Run(59);
+    EXPECT_EQ(cinema.ends, 0);
+    cinema.world.Run(60);
+    EXPECT_EQ(cinema.ends, 1);
 }
 
 TEST(VideoPlayer, TheSoundTrackComesOutAtTheMixersRate) {

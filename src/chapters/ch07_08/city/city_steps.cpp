@@ -52,10 +52,6 @@ void LeaveBehind(Hero& hero) {
 
 }  // namespace
 
-bool Uses(int field, Who who) {
-    return Pressed({field}) && IsOpen(field) && Holds(field, who);
-}
-
 bool PlaceJamieTarget(Vec3 at) {
     const Ref<JamieFollowController> jamie = JamieFollower();
     if (!jamie) return false;
@@ -95,7 +91,7 @@ bool PlaceElevatorAtTop() {
     return true;
 }
 
-bool BoardOfficeElevator() {
+bool BoardStreetElevator() {
     const Ref<JamieFollowController> jamie = JamieFollower();
     const Ref<Object> car = Find(kElevatorCar);
     if (!jamie || !car) return false;

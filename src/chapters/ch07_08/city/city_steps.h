@@ -37,21 +37,18 @@ Status Call(int objectID, void (T::*step)()) {
     return Check(actor != nullptr);
 }
 
-/// The player presses the prompt of that id (or E alone) while that hero is inside its open trigger. Unlike most
-/// prompts in the game, the hero need not be the one played, nor stand on the ground.
-bool Uses(int field, Who who = Who::Either);
 /// Jamie's point is put there, and she follows it from there.
 bool PlaceJamieTarget(Vec3 at);
 /// Whether the item of that trigger lies where the story put it, with its body at rest; a missing one does not.
 bool RestsKinematic(int trigger);
 /// The first of `items` that the hero is reaching for, unless its body rests where the story put it.
 bool ReachesForLoose(Hero& hero, const std::vector<int>& items);
-/// What the heroes carry stays behind as they take the office elevator.
+/// What the heroes carry stays behind as they take the street elevator.
 void LeaveItemsBehind();
-/// The office elevator for a game resumed on the upper street: it waits at the top, open on the left.
+/// The street elevator for a game resumed on the upper street: it waits at the top, open on the left.
 bool PlaceElevatorAtTop();
-/// Both heroes and Jamie ride in the office elevator.
-bool BoardOfficeElevator();
+/// Both heroes and Jamie ride in the street elevator.
+bool BoardStreetElevator();
 /// The hero who is played takes the kitchen card from the console, or gives it back.
 void StartKitchenConsole(KYO_Character08& kyo, DD_Character08& dd);
 /// The camera climbs the block with DD.

@@ -54,27 +54,22 @@ private:
     void WhilePassive() override;
 };
 
-/// Notes which part of the city the chosen heroes are in.
-class SetLocatioinState08 : public Node {
+/// A part of the city, and which heroes a node about it concerns.
+class HeroesLocation08 : public Node {
 public:
     bool kyo = false;
     bool dd = false;
     int state = 0;
     SETTINGS(Node, kyo, dd, state)
+};
 
-private:
+/// Notes which part of the city the chosen heroes are in.
+class SetLocatioinState08 : public HeroesLocation08 {
     Status Tick() override;
 };
 
 /// Whether every chosen hero is in that part of the city; with none chosen, it holds.
-class CheckLocatioinState08 : public Node {
-public:
-    bool kyo = false;
-    bool dd = false;
-    int state = 0;
-    SETTINGS(Node, kyo, dd, state)
-
-private:
+class CheckLocatioinState08 : public HeroesLocation08 {
     Status Tick() override;
 };
 

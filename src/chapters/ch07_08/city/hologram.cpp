@@ -12,6 +12,18 @@ constexpr const char* kHum = "Holographic";
 
 }  // namespace
 
+void HologramLook::WriteTo(Material& look) const {
+    look.SetVector("_Color", color);
+    look.SetVector("_HologramGliterData1", gliterData1);
+    look.SetVector("_HologramGliterData2", gliterData2);
+    look.SetFloat("_HologramLine1Speed", line1Speed);
+    look.SetFloat("_HologramLine1Frequency", line1Frequency);
+    look.SetFloat("_HologramLine1Alpha", line1Alpha);
+    look.SetVector("_HologramGrainData", grainData);
+    look.SetFloat("_HologramGrainSpeed", grainSpeed);
+    look.SetFloat("_HologramGrainAffect", grainAffect);
+}
+
 void HologramControl::OnStart() {
     m_Renderer = Sibling<Drawable>();
     m_Duration = curve.LastKey().time;
@@ -72,14 +84,16 @@ void HologramControl::WriteLook(float w) {
     const auto blend = [&](auto plain, auto flicker) {
         return m_Hologram ? plain + (flicker - plain) * w : flicker + (plain - flicker) * w;
     };
-    Material& look = m_Renderer->material;
-    look.SetVector("_Color", blend(color, colorTo));
-    look.SetVector("_HologramGliterData1", blend(gliterData1, gliterData1To));
-    look.SetVector("_HologramGliterData2", blend(gliterData2, gliterData2To));
-    look.SetFloat("_HologramLine1Speed", blend(line1Speed, line1SpeedTo));
-    look.SetFloat("_HologramLine1Frequency", blend(line1Frequency, line1FrequencyTo));
-    look.SetFloat("_HologramLine1Alpha", blend(line1Alpha, line1AlphaTo));
-    look.SetVector("_HologramGrainData", blend(grainData, grainDataTo));
-    look.SetFloat("_HologramGrainSpeed", blend(grainSpeed, grainSpeedTo));
-    look.SetFloat("_HologramGrainAffect", blend(grainAffect, grainAffectTo));
+    const HologramLook now{
+        .color = blend(color, colorTo),
+        .gliterData1 = blend(gliterData1, gliterData1To),
+        .gliterData2 = blend(gliterData2, gliterData2To),
+        .line1Speed = blend(line1Speed, line1SpeedTo),
+        .line1Frequency = blend(line1Frequency, line1FrequencyTo),
+        .line1Alpha = blend(line1Alpha, line1AlphaTo),
+        .grainData = blend(grainData, grainDataTo),
+        .grainSpeed = blend(grainSpeed, grainSpeedTo),
+        .grainAffect = blend(grainAffect, grainAffectTo),
+    };
+    now.WriteTo(m_Renderer->material);
 }

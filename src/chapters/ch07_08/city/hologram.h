@@ -8,15 +8,23 @@
 #include "platform/scene/routine.h"
 
 class Drawable;
+class Material;
 
-class HologramControl : public Component {
-public:
-    // The plain look.
+/// The values of a hologram's look: its colour, glitter, scan line and grain, as its material takes them.
+struct HologramLook {
     glm::vec4 color{1};
     glm::vec4 gliterData1{0}, gliterData2{0};
     float line1Speed = 0, line1Frequency = 0, line1Alpha = 0;
     glm::vec4 grainData{0};
     float grainSpeed = 0, grainAffect = 0;
+
+    /// Puts the look on a figure's own material; the art shared with other figures is left as it is.
+    void WriteTo(Material& material) const;
+};
+
+/// Its own values are the plain look.
+class HologramControl : public Component, public HologramLook {
+public:
     // The flickering look.
     glm::vec4 colorTo{1};
     glm::vec4 gliterData1To{0}, gliterData2To{0};

@@ -112,6 +112,8 @@ const CarriedItems& KyoItems08() {
 }
 
 KYO_AnimationStateListener08::KYO_AnimationStateListener08() {
+    // DD is drawn as tall here as in the forest.
+    m_ClimbOntoHead = {0.9f, 3.08f};
     TalksAloud();
     static constexpr std::initializer_list<const char*> kWalks = {"KYO_walk1", "KYO_walk1_wheels", "KYO_walk1_wheels2",
                                                                   "KYO_walk_lookaround"};
@@ -206,13 +208,6 @@ void KYO_AnimationStateListener08::Jump(Vec3 velocity) {
 void KYO_AnimationStateListener08::Step() {
     KyoListener::Step();
     FlyUntilLanded(*m_Cha);
-}
-
-void KYO_AnimationStateListener08::ArriveOnHead() {
-    constexpr Vec2 kClimbOntoHead{0.9f, 3.08f};
-    Owner().Translate({kClimbOntoHead.x * m_Cha->Facing(), kClimbOntoHead.y, 0});
-    ChangeToState("KYO_stay1", Track());
-    DDCharacter::Get()->SetHeadPlatform(true);
 }
 
 void KYO_AnimationStateListener08::TakeIceCream() {

@@ -21,7 +21,6 @@ public:
 
 private:
     void Step() override;
-    void ArriveOnHead() override;
 
     KYO_Character08& Kyo() const;
     /// Whether he carries one of these, named by their triggers.

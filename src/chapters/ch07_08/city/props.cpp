@@ -6,9 +6,9 @@
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/common/carried_items.h"
+#include "chapters/common/kyo_listener.h"
 #include "chapters/common/staging.h"
 #include "heroes/jamie_follow_controller.h"
-#include "heroes/weighted_idle.h"
 #include "interaction/body.h"
 #include "interaction/interactive_each_other_field.h"
 #include "interaction/scene_trigger.h"
@@ -27,11 +27,6 @@ constexpr float kWave = 0.5f;
 /// A bobbing light comes back up this far below where it began.
 constexpr float kBobDepth = 0.4f;
 constexpr float kBobUp = 0.5f;
-
-bool IsHeroBody(const Shape& shape) {
-    const int trigger = TriggerIDOf(shape);
-    return trigger == kKyoBodyTrigger || trigger == kDDBodyTrigger;
-}
 
 }  // namespace
 
@@ -85,7 +80,7 @@ TriggerStreetLamp::TriggerStreetLamp() {
 }
 
 void TriggerStreetLamp::OnTriggerEnter(Shape& other) {
-    if (!IsHeroBody(other)) return;
+    if (!IsKyoOrDDBody(other)) return;
     Sibling<Shape>()->SetEnabled(false);
     ChangeToState("on");
 }
@@ -103,12 +98,8 @@ void TrucktListener::End() {
     Owner().SetActive(false);
 }
 
-std::string WeightedIdler::RandomIdleState() const {
-    return DrawIdle(idleState, idleWeight);
-}
-
-Reaction WeightedIdler::Idle() {
-    return [this] { ChangeToState(RandomIdleState(), Track(), true); };
+void Ladder08::OnStart() {
+    KYO_Character08::Get()->aniStateListener.As<KyoListener>()->AddLadder(Owner().Name());
 }
 
 DrinksmachineListener::DrinksmachineListener() {
@@ -124,7 +115,7 @@ FlowerpotAnimationStateListener::FlowerpotAnimationStateListener() {
     OnAnimationComplete({
         {{"mainofficeplant_stay", "mainofficeplant_stay_random", "mainofficeplant_righttoleft",
           "mainofficeplant_lefttoright"},
-         Idle()},
+         ThenIdle()},
     });
 }
 
@@ -171,8 +162,11 @@ void UpdateCameraLeftBorder::ChangeKYOWalkState() {
 void UpdateCameraLeftBorder::OnTriggerStay(Shape& other) {
     if (TriggerIDOf(other) != kKyoBodyTrigger) return;
     if (!m_HasChanged) ChangeKYOWalkState();
+    // A border is the edge of the view, not where the camera stands: it follows the view's left edge, so that the
+    // camera never turns back. Put where the camera stands, it would push the camera on for ever.
     Object& border = *m_Cc->leftBorder;
-    if (m_Cc->Position().x > border.Position().x) border.SetPosition(m_Cc->Position());
+    const float viewEdge = m_Cc->Position().x - m_Cc->HalfViewAtBorders();
+    if (viewEdge > border.Position().x) border.SetPosition({viewEdge, border.Position().y, border.Position().z});
 }
 
 void TriggerIceCreamThaw::OnTriggerEnter(Shape& other) {
@@ -192,7 +186,7 @@ void TriggerIceCreamThaw::OnTriggerEnter(Shape& other) {
 }
 
 void TriggerUpslopeEnd::OnTriggerEnter(Shape& other) {
-    if (!IsHeroBody(other)) return;
+    if (!IsKyoOrDDBody(other)) return;
     if (const Ref<Object> rooftops = Find("Scene/Puzzles/Puzzle-1")) rooftops->Destroy();
     Find("Scene/Puzzles/Puzzle-2/Obstacles")->Child("UpslopeObstable")->SetActive(true);
     InteractiveEachOtherField::Get()->EnableEachOther();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chapters/common/reacting_listener.h"
+#include "chapters/common/weighted_idle_listener.h"
 
 class CameraController;
 
@@ -52,26 +53,19 @@ public:
     METHODS(ReactingListener, End)
 };
 
-/// Something that idles by weighted chance: the drinks machine, the office plant.
-class WeightedIdler : public ReactingListener {
-public:
-    std::vector<std::string> idleState;
-    std::vector<int> idleWeight;
-    SETTINGS(ReactingListener, idleState, idleWeight)
-
-    std::string RandomIdleState() const;
-
-protected:
-    Reaction Idle();
+/// A ladder of the city, whose children are its rungs from the foot up: Kyo learns them as soon as it is there.
+class Ladder08 : public Component {
+    void OnStart() override;
 };
 
-class DrinksmachineListener : public WeightedIdler {
+/// The drinks machine on the upper street, which hums through its idles and serves Kyo a can.
+class DrinksmachineListener : public WeightedIdleListener {
 public:
     DrinksmachineListener();
 };
 
 /// The office plant, which sways aside as the hero under control brushes past.
-class FlowerpotAnimationStateListener : public WeightedIdler {
+class FlowerpotAnimationStateListener : public WeightedIdleListener {
 public:
     FlowerpotAnimationStateListener();
 
@@ -107,7 +101,8 @@ private:
     int totalFrames = 0;
 };
 
-/// The camera's left border, which closes behind Kyo while he is inside, so that the way back is out of sight.
+/// Among the people of light, Kyo rolls along gazing about him, and the camera's left border closes behind him, so
+/// that the way back is out of sight.
 class UpdateCameraLeftBorder : public Component {
 public:
     void ChangeKYOWalkState();

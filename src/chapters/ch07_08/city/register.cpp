@@ -18,7 +18,7 @@ void RegisterCity(Types& types) {
               InSkyBridgeAreaForDD>();
     types.Add<HologramControl, ElevatorAnimationStateListener, OfficeElevatorListener>();
     types.Add<AniSkyBridgeVerticalTile, AniSkyBridgeHorizontalTile, AniSkyBridgeFallTile>();
-    types.Add<ToyPlane, SwingAnimationStateListener, TriggerStreetLamp, TrucktListener, DrinksmachineListener,
+    types.Add<ToyPlane, Ladder08, SwingAnimationStateListener, TriggerStreetLamp, TrucktListener, DrinksmachineListener,
               FlowerpotAnimationStateListener, EnterCity, FinalControllerScreenListener, FloatLight>();
     types.Add<UpdateCameraLeftBorder, TriggerIceCreamThaw, TriggerUpslopeEnd, ElevatorRemindListener>();
     types.Add<SetLocatioinState08, CheckLocatioinState08, Scene08Condition, Scene08Condition2>();

@@ -30,9 +30,9 @@ namespace {
 constexpr int kNextChapter = 9;
 constexpr int kNextChapterScene = 11;
 
-/// The same, and whoever used it stops where he is.
+/// The prompt is pressed with a hero inside its own trigger, and whoever used it stops where he is.
 bool Stops(int field, Who who = Who::Either) {
-    if (!Uses(field, who)) return false;
+    if (!PressedAt(field, field, who)) return false;
     IOSMoveController::Get()->SetMoving(false);
     return true;
 }
@@ -117,7 +117,7 @@ Status Scene08Condition::Tick() {
         case KYOPickUp2: return Check(ReachesForItem(kyo, {Upper::kLowBox, Upper::kHighBox}));
         case KYOPickUp3:
             // The ball that the blower has lodged in the tree: it is taken down, and stays with him from then on.
-            return When(Uses(Block::kBall, Who::Kyo) && RestsKinematic(Block::kBall), [&] {
+            return When(PressedAt(Block::kBall, Block::kBall, Who::Kyo) && RestsKinematic(Block::kBall), [&] {
                 if (const Ref<ClipPlayer> lodged = ItemOfTrigger(Block::kBall)->Get<ClipPlayer>()) lodged->Destroy();
                 kyo.pickUpItemTriggerID = Block::kBall;
             });
@@ -144,7 +144,8 @@ Status Scene08Condition::Tick() {
         case DDThrowAway: return Status::Failure;
 
         case StartInit: return Check(PlaceJamieTarget({165.7532f, -92.20657f, -0.15f}));
-        case BuildGlassBridge: return When(Uses(Street::kGlassBridge), [] { ShowBridgePrompt(false); });
+        case BuildGlassBridge:
+            return When(PressedAt(Street::kGlassBridge, Street::kGlassBridge), [] { ShowBridgePrompt(false); });
         case InitSlope: return Do([] { StoreCheckpoint(3); });
         case LoadSlopeInit: return Check(PlaceJamieTarget({233.5335f, -92.08656f, -0.15f}));
         case ElevatorRemind:
@@ -152,37 +153,40 @@ Status Scene08Condition::Tick() {
             return When(input.Ebutton && Holds(Street::kElevatorReminder, Who::Either),
                         [&] { kyo.elevatorRemind = true; });
         case InteractElevator:
-            return When(Uses(Street::kElevator), [] {
+            return When(PressedAt(Street::kElevator, Street::kElevator), [] {
                 StoreCheckpoint(4);
                 LeaveItemsBehind();
             });
         case StreetInit:
             return Check(Find("Scene/Puzzles") && PlaceJamieTarget({339.0227f, -22.657f, -0.15f}) &&
                          PlaceElevatorAtTop());
-        case ElevatorJamieInit: return Check(BoardOfficeElevator());
+        case ElevatorJamieInit: return Check(BoardStreetElevator());
         // Rooms the city has no more.
         case InteractRoom:
         case CheckInteractRoom1:
         case CheckInteractRoom2:
         case CheckInteractRoom3: return Status::Failure;
 
-        case EnterKitchen: return Check(Uses(Upper::kIntoKitchen));
+        case EnterKitchen: return Check(PressedAt(Upper::kIntoKitchen, Upper::kIntoKitchen));
         case BackStreet:
-            return When(Uses(Upper::kBackToStreet), [] { CameraController::Get()->followCharacter = true; });
+            return When(PressedAt(Upper::kBackToStreet, Upper::kBackToStreet),
+                        [] { CameraController::Get()->followCharacter = true; });
         case Upstair:
-            return When(Uses(Upper::kUpstairs) && Present<JamieFollowController>(kJamie), [&] {
+            return When(PressedAt(Upper::kUpstairs, Upper::kUpstairs) && Present<JamieFollowController>(kJamie), [&] {
                 Present<JamieFollowController>(kJamie)->StopFollow();
                 kyo.Sibling<Scene08FollowObject>()->judgeHeight = true;
                 dd.Sibling<Scene08FollowObject>()->judgeHeight = true;
                 ShowBridgePrompt(false);
             });
-        case BackKitchen: return When(Uses(Upper::kBackToKitchen), [] { ShowBridgePrompt(true); });
-        case InteractWaiter: return Check(Uses(Upper::kWaiter));
+        case BackKitchen:
+            return When(PressedAt(Upper::kBackToKitchen, Upper::kBackToKitchen), [] { ShowBridgePrompt(true); });
+        case InteractWaiter: return Check(PressedAt(Upper::kWaiter, Upper::kWaiter));
         case CheckWaiterTalkState0: return Check(StepTalk(0, 1));
         case CheckWaiterTalkState1: return Check(StepTalk(1, 2));
         case CheckWaiterTalkState2: return Check(StepTalk(2, 1));
         case KYOPickKitchenCard:
-            return When(Uses(Upper::kKitchenCard, Who::Kyo) && RestsKinematic(Upper::kKitchenCard) && KitchenCard(),
+            return When(PressedAt(Upper::kKitchenCard, Upper::kKitchenCard, Who::Kyo) &&
+                            RestsKinematic(Upper::kKitchenCard) && KitchenCard(),
                         [&] {
                             if (KYO_Character08::CheckPickKitchenCard()) kyo.pickUpItemTriggerID = Upper::kKitchenCard;
                             KitchenCard()->hasInteracted = true;
@@ -192,7 +196,7 @@ Status Scene08Condition::Tick() {
             return When(Present<RestaurantConsoleListener>(Upper::kKitchenConsole) && Stops(Upper::kKitchenConsole),
                         [] { Present<RestaurantConsoleListener>(Upper::kKitchenConsole)->hasInteracted = true; });
         case KYOOverturnCoffee:
-            return When(Uses(Upper::kCoffee, Who::Kyo), [] {
+            return When(PressedAt(Upper::kCoffee, Upper::kCoffee, Who::Kyo), [] {
                 SceneController::Get().SetInteractiveFieldByID(Upper::kCoffee, false);
                 SceneController::Get().SetInteractiveFieldByID(Upper::kWaiter, false);
             });
@@ -205,7 +209,7 @@ Status Scene08Condition::Tick() {
         case ElectricityRoomPowerOff: return Check(Stops(Upper::kPower, Who::Kyo));
         case InteractPowerMachineLeft: return Check(Stops(Upper::kLeftLever));
         case InteractPowerMachineRight: return Check(Stops(Upper::kRightLever));
-        case BackStreetFromElectricityRoom: return Check(Uses(Upper::kWayBack));
+        case BackStreetFromElectricityRoom: return Check(PressedAt(Upper::kWayBack, Upper::kWayBack));
         case CheckPowerMachineInterrupt: return Check(Levers([](bool left, bool right) { return !left || !right; }));
         case CheckPowerMachineOff: return Check(Levers([](bool left, bool right) { return !left && !right; }));
         case InteractZacker:
@@ -222,7 +226,7 @@ Status Scene08Condition::Tick() {
         case EnterMaglevBlockRoom1: return Check(Stops(Block::kRoom1));
         case EnterMaglevBlockRoom2: return Check(Stops(Block::kRoom2));
         case InteractElevatorInBlock:
-            return When(Uses(Block::kElevator), [] {
+            return When(PressedAt(Block::kElevator, Block::kElevator), [] {
                 SceneController::Get().PlayAnimation(kJamie, "jamie_Office2_stay", true);
                 SceneController::Get().PlayAnimation(Block::kControllerScreen, "stay_off");
                 IOSMoveController::Get()->SetMoving(false);
@@ -260,13 +264,15 @@ Status Scene08Condition::Tick() {
                             Call(Upper::kBlackBoy, &BlackBoyAnimationStateListener::ChangeIdle);
                             Call(Upper::kBlondeGirl, &BlondeGirlAnimationStateListener::ChangeIdle);
                         });
-        case InteractMoppingBot: return Check(Uses(Block::kMoppingBot));
+        case InteractMoppingBot: return Check(PressedAt(Block::kMoppingBot, Block::kMoppingBot));
         case CheckMoppingBotHasMop: return Check(Flag(Block::kMoppingBot, &MoppingBotAnimationStateListener::hasMop));
         case InteractElectricBoxCircuit:
-            return When(Uses(Block::kCircuit, Who::Kyo) && SceneController::Get().curCharacter->isGrounded, [&] {
-                IOSMoveController::Get()->SetMoving(false);
-                kyo.electricBoxCircuit = Block::kCircuit;
-            });
+            return When(PressedAt(Block::kCircuit, Block::kCircuit, Who::Kyo) &&
+                            SceneController::Get().curCharacter->isGrounded,
+                        [&] {
+                            IOSMoveController::Get()->SetMoving(false);
+                            kyo.electricBoxCircuit = Block::kCircuit;
+                        });
         case OpenElectricBox: return Check(Stops(Block::kElectricBox));
         case InteractSwitchElectricBox: return Check(Stops(Block::kBoxSwitch));
         case SwitchElectricBox: return Call(Block::kBoxSwitch, &ElectricBoxSwitchAnimationStateListener::Switch);
@@ -275,16 +281,16 @@ Status Scene08Condition::Tick() {
             return Check(box && box->CheckLinked());
         }
         case InteractReceptionist: return Check(Stops(Block::kReceptionist));
-        case Test: return Check(Uses(Block::kTestField));
-        case ClimbStage1: return When(Uses(Block::kStages[0], Who::DD), FollowDDUpTheBlock);
-        case ClimbStage2: return Check(Uses(Block::kStages[1], Who::DD));
-        case ClimbStage3: return Check(Uses(Block::kStages[2], Who::DD));
-        case ClimbStage4: return Check(Uses(Block::kStages[3], Who::DD) && PauseStageFour());
+        case Test: return Check(PressedAt(Block::kTestField, Block::kTestField));
+        case ClimbStage1: return When(PressedAt(Block::kStages[0], Block::kStages[0], Who::DD), FollowDDUpTheBlock);
+        case ClimbStage2: return Check(PressedAt(Block::kStages[1], Block::kStages[1], Who::DD));
+        case ClimbStage3: return Check(PressedAt(Block::kStages[2], Block::kStages[2], Who::DD));
+        case ClimbStage4: return Check(PressedAt(Block::kStages[3], Block::kStages[3], Who::DD) && PauseStageFour());
         case ClimbStage5:
-            return When(Uses(Block::kStages[4], Who::DD) && PauseStageFour(),
+            return When(PressedAt(Block::kStages[4], Block::kStages[4], Who::DD) && PauseStageFour(),
                         [&] { dd.Owner().SetParent(Find("Instances")); });
-        case ClimbStage6: return Check(Uses(Block::kStages[5], Who::DD));
-        case TransmitSwitch: return Check(Uses(Block::kTransmitSwitch, Who::Kyo));
+        case ClimbStage6: return Check(PressedAt(Block::kStages[5], Block::kStages[5], Who::DD));
+        case TransmitSwitch: return Check(PressedAt(Block::kTransmitSwitch, Block::kTransmitSwitch, Who::Kyo));
         case CheckKYOOnHead: return Check(kyo.isOnHead);
         case KYOSeparateFormDD:
             return Do([&] {
@@ -298,8 +304,8 @@ Status Scene08Condition::Tick() {
         case TriggerDialogSlope: return Check(FiresOnce(Street::kSlopeTalk));
         // The trigger stays open: the truck may send them back again and again.
         case TriggerBackByTruck: return Check(InZone(Upper::kTruck));
-        case InteractChef: return Check(Uses(Upper::kChef));
-        case InteractVandriver: return Check(Uses(Upper::kVanDriver));
+        case InteractChef: return Check(PressedAt(Upper::kChef, Upper::kChef));
+        case InteractVandriver: return Check(PressedAt(Upper::kVanDriver, Upper::kVanDriver));
         case TriggerTruckGoAway: return Check(FiresOnce(Upper::kTruckLeaves));
         case TriggerDialogOnStreet: return Check(FiresOnce(Upper::kStreetTalk));
         case TriggerDialogNPC1:
@@ -317,7 +323,7 @@ Status Scene08Condition::Tick() {
             });
         case TriggerDialogNPC7: return Check(FiresOnce(Upper::kLastPasserByTalk));
         case TriggerDialogStreetEnd: return When(FiresOnce(Upper::kStreetEnd), [] { ShowBridgePrompt(false); });
-        case InteractZee: return Check(Uses(Block::kZee));
+        case InteractZee: return Check(PressedAt(Block::kZee, Block::kZee));
         case CheckMoppingBotPressed: return Status::Failure;
         case EnterNextScene:
             return Do([] { EndChapter({.nextSceneID = kNextChapter, .unlocks = 8}, kNextChapterScene); });

@@ -76,17 +76,16 @@ bool LeaveElectricityRoom(KYO_Character08& kyo) {
     return true;
 }
 
-/// One of the sky bridge's moving tiles, by the word in its name.
-template <class T>
-T* Tile(const std::string& kind) {
-    const Ref<Object> tile = Find("Scene/Puzzles/Puzzle-3-SkyBridge/SkyBridge" + kind + "Tile");
-    return tile ? tile->Get<T>().Get() : nullptr;
-}
+// The sky bridge's moving tiles.
+constexpr const char* kVerticalTilePath = "Scene/Puzzles/Puzzle-3-SkyBridge/SkyBridgeVerticalTile";
+constexpr const char* kHorizontalTilePath = "Scene/Puzzles/Puzzle-3-SkyBridge/SkyBridgeHorizontalTile";
+constexpr const char* kFallTilePath = "Scene/Puzzles/Puzzle-3-SkyBridge/SkyBridgeFallTile";
 
-/// That tile takes the step, if it is there.
+/// The tile at that path takes the step, if it is there.
 template <class T>
-Status Move(const std::string& kind, void (T::*step)()) {
-    T* tile = Tile<T>(kind);
+Status Move(const char* path, void (T::*step)()) {
+    const Ref<Object> object = Find(path);
+    T* tile = object ? object->Get<T>().Get() : nullptr;
     if (tile) (tile->*step)();
     return Check(tile != nullptr);
 }
@@ -107,19 +106,24 @@ Status Scene08Condition2::Tick() {
     switch (condition) {
         using enum Condition;
         case InteractSkyBridgeVerticalTile:
-            return Uses(Upper::kVerticalTile) ? Move("Vertical", &AniSkyBridgeVerticalTile::PreFall) : Status::Failure;
-        case AniSkyBridgeVerticalTile2: return Move("Vertical", &AniSkyBridgeVerticalTile::Fall);
+            return PressedAt(Upper::kVerticalTile, Upper::kVerticalTile)
+                       ? Move(kVerticalTilePath, &AniSkyBridgeVerticalTile::PreFall)
+                       : Status::Failure;
+        case AniSkyBridgeVerticalTile2: return Move(kVerticalTilePath, &AniSkyBridgeVerticalTile::Fall);
         case InteractSkyBridgeHorizontalTile:
-            return Uses(Upper::kHorizontalTile) ? Move("Horizontal", &AniSkyBridgeHorizontalTile::PreMove)
-                                                : Status::Failure;
-        case AniSkyBridgeHorizontalTile1: return Move("Horizontal", &AniSkyBridgeHorizontalTile::Move);
-        case AniSkyBridgeFallTile1: return Move("Fall", &AniSkyBridgeFallTile::Fall);
+            return PressedAt(Upper::kHorizontalTile, Upper::kHorizontalTile)
+                       ? Move(kHorizontalTilePath, &AniSkyBridgeHorizontalTile::PreMove)
+                       : Status::Failure;
+        case AniSkyBridgeHorizontalTile1: return Move(kHorizontalTilePath, &AniSkyBridgeHorizontalTile::Move);
+        case AniSkyBridgeFallTile1: return Move(kFallTilePath, &AniSkyBridgeFallTile::Fall);
         case InteractSkyBridgeFallTile:
-            return When(Uses(Upper::kFallingTile), [] { InteractiveEachOtherField::Get()->EnableEachOther(); });
+            return When(PressedAt(Upper::kFallingTile, Upper::kFallingTile),
+                        [] { InteractiveEachOtherField::Get()->EnableEachOther(); });
         case ActionSkyBridgeFallTileFall: return Status::Success;
 
-        case InteractGardenBird: return Check(Uses(Block::kBird));
-        case InteractOnotherJumpBlock: return Check(Uses(Block::kOtherJumpBlock, Who::Kyo));
+        case InteractGardenBird: return Check(PressedAt(Block::kBird, Block::kBird));
+        case InteractOnotherJumpBlock:
+            return Check(PressedAt(Block::kOtherJumpBlock, Block::kOtherJumpBlock, Who::Kyo));
         case ActionClimbBlockInit:
             return When(bool(SceneController::Get().GetSkeletonAnimationByID(kJamie)), [&] {
                 InteractiveEachOtherField::Get()->CloseHint();
@@ -127,9 +131,9 @@ Status Scene08Condition2::Tick() {
                 kyo.Sibling<Scene08FollowObject>()->judgeHeight = true;
                 SceneController::Get().GetSkeletonAnimationByID(kJamie)->Owner().SetPosition(kJamieAtBlock);
             });
-        case InteractTopElevator: return Check(Uses(Block::kTopElevator));
+        case InteractTopElevator: return Check(PressedAt(Block::kTopElevator, Block::kTopElevator));
         case ActionEnterParkInit: return Check(FlyIntoPark(kyo, dd));
-        case InteractElectricMeterSwitch: return Check(Uses(Block::kMeterSwitch, Who::Kyo));
+        case InteractElectricMeterSwitch: return Check(PressedAt(Block::kMeterSwitch, Block::kMeterSwitch, Who::Kyo));
         case CheckElectricMeterSwitchOn: return Check(Flag(Block::kMeterSwitch, &ElectricMeterSwitchListener::isOn));
         case ActionBackStreetFromElectricityRoomInit: return Check(LeaveElectricityRoom(kyo));
         case CheckElevatorRemind: return Check(kyo.elevatorRemind);
@@ -143,15 +147,16 @@ Status Scene08Condition2::Tick() {
         case CheckAsiaBoyHasIcecream: return Check(Flag(Street::kAsiaBoy, &AsiaBoyAnimationStateListener::hasIcecream));
         case ActionSubmitIcecream:
         case ActionSubmitBook: return Status::Success;
-        case InteractAirblowerSwitch: return Check(Uses(Block::kBlowerSwitch, Who::DD));
-        case InteractAirblower: return Check(Uses(Block::kBlower, Who::Kyo));
+        case InteractAirblowerSwitch: return Check(PressedAt(Block::kBlowerSwitch, Block::kBlowerSwitch, Who::DD));
+        case InteractAirblower: return Check(PressedAt(Block::kBlower, Block::kBlower, Who::Kyo));
         case ActionPushAirblower: return Call(Block::kBlower, &AirblowerListener::Push);
-        case InteractCastBall: return Check(Uses(Block::kCastBall, Who::Kyo));
+        case InteractCastBall: return Check(PressedAt(Block::kCastBall, Block::kCastBall, Who::Kyo));
         case ActionCameraFollow: return Do([] { CameraController::Get()->followEnable = true; });
-        case InteractGreenRobot: return Check(Uses(Block::kGreenRobot, Who::Kyo));
-        case InteractFinalControllerScreen: return Check(Uses(Block::kControllerScreen, Who::Kyo));
+        case InteractGreenRobot: return Check(PressedAt(Block::kGreenRobot, Block::kGreenRobot, Who::Kyo));
+        case InteractFinalControllerScreen:
+            return Check(PressedAt(Block::kControllerScreen, Block::kControllerScreen, Who::Kyo));
         case TriggerDialogRestaurant: return Check(FiresOnce(Upper::kRestaurantTalk, Who::Kyo));
-        case InteractDrinkMachine: return Check(Uses(Upper::kDrinkMachine, Who::Kyo));
+        case InteractDrinkMachine: return Check(PressedAt(Upper::kDrinkMachine, Upper::kDrinkMachine, Who::Kyo));
         case AciontEnterBlockRoom2Init:
             return Do([&] {
                 for (Hero* hero : {static_cast<Hero*>(&kyo), static_cast<Hero*>(&dd)}) {

@@ -73,7 +73,7 @@ WhiteBoyConsoleAnimationStateListener::WhiteBoyConsoleAnimationStateListener() {
         {{"talk02", "talk03", "talk_yes", "passpad"}, SoundAttached("WhiteBoyTalk")},
     });
     OnAnimationComplete({
-        {{"stay", "talk02", "talk03", "talk_yes", "passpad"}, Idle()},
+        {{"stay", "talk02", "talk03", "talk_yes", "passpad"}, ThenIdle()},
     });
 }
 
@@ -194,6 +194,6 @@ AsiaRoomAnimationStateListener::AsiaRoomAnimationStateListener() {
         {"down", SoundAttached("BallRoomDown")},
     });
     OnAnimationComplete({
-        {{"stay", "stay2", "stay3", "elevator"}, Idle()},
+        {{"stay", "stay2", "stay3", "elevator"}, ThenIdle()},
     });
 }

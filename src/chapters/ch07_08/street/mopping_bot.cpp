@@ -5,7 +5,6 @@
 #include "chapters/ch07_08/city/city_ids.h"
 #include "chapters/common/carrying.h"
 #include "core/scene_controller.h"
-#include "heroes/weighted_idle.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/shape.h"
@@ -40,12 +39,12 @@ MoppingBotAnimationStateListener::MoppingBotAnimationStateListener() {
 }
 
 void MoppingBotAnimationStateListener::OnStart() {
-    ReactingListener::OnStart();
+    WeightedIdleListener::OnStart();
     m_Animation->flipX = true;
 }
 
 std::string MoppingBotAnimationStateListener::GetIdleState() const {
-    return hasMop ? DrawIdle(idleState, idleWeight) : "stay_without";
+    return hasMop ? RandomIdleState() : "stay_without";
 }
 
 void MoppingBotAnimationStateListener::RandomState() {

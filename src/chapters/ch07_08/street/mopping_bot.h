@@ -5,22 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "chapters/common/reacting_listener.h"
+#include "chapters/common/weighted_idle_listener.h"
 
-class MoppingBotAnimationStateListener : public ReactingListener {
+/// His idles, drawn by weight, are the ones with the mop in hand.
+class MoppingBotAnimationStateListener : public WeightedIdleListener {
 public:
-    /// His idles with the mop in hand.
-    std::vector<std::string> idleState;
-    std::vector<int> idleWeight;
     bool hasMop = false;
     float walkSpeed = 0;
-    SETTINGS(ReactingListener, idleState, idleWeight, hasMop, walkSpeed)
+    SETTINGS(WeightedIdleListener, hasMop, walkSpeed)
 
     std::string GetIdleState() const;
     std::string GetWalkState() const { return hasMop ? "walk" : "walk_without"; }
     std::string GetTalkState() const { return hasMop ? "talk" : "talk_without"; }
     void RandomState();
-    METHODS(ReactingListener, RandomState)
+    METHODS(WeightedIdleListener, RandomState)
 
     MoppingBotAnimationStateListener();
 

@@ -6,7 +6,6 @@
 #include "chapters/ch07_08/city/hologram.h"
 #include "chapters/common/staging.h"
 #include "heroes/jamie_follow_controller.h"
-#include "heroes/weighted_idle.h"
 #include "interaction/body.h"
 #include "interface/dialogue_mgr.h"
 #include "platform/audio/audio.h"
@@ -50,8 +49,7 @@ void NpcOnStreetListener::OnCreate() {
 }
 
 void NpcOnStreetListener::OnTriggerEnter(Shape& other) {
-    const int trigger = TriggerIDOf(other);
-    if (trigger != kKyoBodyTrigger && trigger != kDDBodyTrigger) return;
+    if (!IsKyoOrDDBody(other)) return;
     Sibling<BoxShape>()->SetEnabled(false);
     ChangeToState("walk", 0, true);
     StartRoutine(TalkLater());
@@ -99,14 +97,13 @@ GardenBirdListener::GardenBirdListener() {
         {"fly4", SoundAttached("WhiteBirdFlyAway")},
     });
     OnAnimationComplete({
-        {{"curious", "stay", "stay2", "stay3", "flap"},
-         [this] { ChangeToState(DrawIdle(idleState, idleWeight), Track(), true); }},
+        {{"curious", "stay", "stay2", "stay3", "flap"}, ThenIdle()},
         {"fly4", [this] { Owner().Destroy(); }},
     });
 }
 
 void GardenBirdListener::OnStart() {
-    ReactingListener::OnStart();
+    WeightedIdleListener::OnStart();
     RandomFlyPoint();
 }
 

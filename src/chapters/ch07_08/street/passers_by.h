@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chapters/common/reacting_listener.h"
+#include "chapters/common/weighted_idle_listener.h"
 #include "platform/scene/routine.h"
 
 class NpcOnStreetListener : public ReactingListener {
@@ -29,15 +30,13 @@ private:
     float m_LeftBorder = 0;
 };
 
-/// Unlike the heroes, the bird faces right when flipped.
-class GardenBirdListener : public ReactingListener {
+/// Unlike the heroes, the bird faces right when flipped. Perched, it idles by weighted chance.
+class GardenBirdListener : public WeightedIdleListener {
 public:
     float speed = 8;
-    std::vector<std::string> idleState;
-    std::vector<int> idleWeight;
     /// It stays perched.
     bool isLand = false;
-    SETTINGS(ReactingListener, speed, idleState, idleWeight, isLand)
+    SETTINGS(WeightedIdleListener, speed, isLand)
 
     GardenBirdListener();
 

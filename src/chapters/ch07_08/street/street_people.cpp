@@ -29,9 +29,9 @@ ChattyBystander::ChattyBystander(const char* voice) {
         {{"talk03", "talk02", "talk_yes", "talk_no"}, SoundInSection(voice, kUpperStreetSection)},
     });
     OnAnimationComplete({
-        {{"stay", "stay_eyeblink", "stay_02"}, Idle()},
+        {{"stay", "stay_eyeblink", "stay_02"}, ThenIdle()},
         // They turn back to face the way they stand.
-        {{"talk03", "talk02", "talk_yes", "talk_no"}, FaceRight(), Idle()},
+        {{"talk03", "talk02", "talk_yes", "talk_no"}, FaceRight(), ThenIdle()},
     });
 }
 
@@ -50,8 +50,8 @@ BlackGirlAnimationStateListener::BlackGirlAnimationStateListener() {
         {"talk03", SoundAttached("BlackGirlTalk3")},
     });
     OnAnimationComplete({
-        {{"stay", "stay_eyeblink", "talk02", "talk03"}, Idle()},
-        {"talk_yes", [this] { hasInteracted = true; }, Idle()},
+        {{"stay", "stay_eyeblink", "talk02", "talk03"}, ThenIdle()},
+        {"talk_yes", [this] { hasInteracted = true; }, ThenIdle()},
     });
 }
 
@@ -63,8 +63,8 @@ FatWomanAnimationStateListener::FatWomanAnimationStateListener() {
         {"callicecream", SoundHere("FatWomanMakIcecrem")},
     });
     OnAnimationComplete({
-        {{"stay", "stay_eyeblink", "stay_dustoff", "stay_randem", "geticeream"}, Idle()},
-        {{"talk02", "talk03"}, [this] { hasInteracted = true; }, Idle()},
+        {{"stay", "stay_eyeblink", "stay_dustoff", "stay_randem", "geticeream"}, ThenIdle()},
+        {{"talk02", "talk03"}, [this] { hasInteracted = true; }, ThenIdle()},
     });
     OnEvent({
         {"hide_icecream",
@@ -81,7 +81,7 @@ HeadsetBoyConsoleAnimationStateListener::HeadsetBoyConsoleAnimationStateListener
         {"sit_talk2", SoundAttached("HeadSetBoyTalk2")},
     });
     OnAnimationComplete({
-        {{"sit_stay", "sit_stay2", "sit_talk", "sit_talk2"}, Idle()},
+        {{"sit_stay", "sit_stay2", "sit_talk", "sit_talk2"}, ThenIdle()},
     });
 }
 
@@ -115,7 +115,7 @@ ZeeListener::ZeeListener() {
     });
     OnAnimationComplete({
         {{"lasttalk_talk", "lasttalk"}, FaceRight(), ThenLoop("lasttalk_stay")},
-        {{"talk02", "talk03", "stay", "stay02"}, Idle()},
+        {{"talk02", "talk03", "stay", "stay02"}, ThenIdle()},
         {"sit_changtostand", [this] { m_Animation->flipX = true; }},
     });
 }
@@ -132,17 +132,8 @@ ElliotListener::ElliotListener() {
 
 void ElliotListener::OnStart() {
     ReactingListener::OnStart();
-    Material& look = m_Animation->material;
-    look.SetVector("_Color", color);
-    look.SetVector("_HologramGliterData1", gliterData1);
-    look.SetVector("_HologramGliterData2", gliterData2);
-    look.SetFloat("_HologramLine1Speed", line1Speed);
-    look.SetFloat("_HologramLine1Frequency", line1Frequency);
-    look.SetFloat("_HologramLine1Alpha", line1Alpha);
-    look.SetVector("_HologramGrainData", grainData);
-    look.SetFloat("_HologramGrainSpeed", grainSpeed);
-    look.SetFloat("_HologramGrainAffect", grainAffect);
-    look.SetFloat("_Threshold", 0);
+    WriteTo(m_Animation->material);
+    m_Animation->material.SetFloat("_Threshold", 0);
 }
 
 void ElliotListener::Step() {

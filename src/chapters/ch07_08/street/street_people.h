@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "chapters/ch07_08/city/props.h"
-#include "chapters/common/reacting_listener.h"
+#include "chapters/ch07_08/city/hologram.h"
+#include "chapters/common/weighted_idle_listener.h"
 #include "platform/scene/curve.h"
 
 /// Someone in the city's streets who idles by weighted chance, and whose voice is heard only in their own part of it.
-class CityBystander : public WeightedIdler {
+class CityBystander : public WeightedIdleListener {
 protected:
     /// The sound, only while the story's sound section is this one.
     Reaction SoundInSection(const char* sound, int section);
@@ -81,14 +81,9 @@ public:
     ZeeListener();
 };
 
-/// Elliot, who appears on the controller's screen dissolving in out of the hologram.
-class ElliotListener : public ReactingListener {
+/// Elliot, who appears on the controller's screen dissolving in out of the hologram. His own values are his look.
+class ElliotListener : public ReactingListener, public HologramLook {
 public:
-    glm::vec4 color{1};
-    glm::vec4 gliterData1{0}, gliterData2{0};
-    float line1Speed = 0, line1Frequency = 0, line1Alpha = 0;
-    glm::vec4 grainData{0};
-    float grainSpeed = 0, grainAffect = 0;
     /// How solid he is, over the seconds since he began to show.
     Curve curve;
     SETTINGS(ReactingListener, color, gliterData1, gliterData2, line1Speed, line1Frequency, line1Alpha, grainData,

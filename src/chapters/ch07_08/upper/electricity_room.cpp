@@ -22,7 +22,10 @@ constexpr int kCircuitLights = 8244;
 constexpr int kMeter = 8318;
 constexpr int kPowerOffHint = 83;
 constexpr Vec3 kZackerOnTheStreet{387, -24.588f, 0};
-constexpr const char* kBackOnTheStreet = "Scene/Puzzles/Puzzle-3/Points/";
+// Where the power-off puts whoever it brings back to the street, and Jamie.
+constexpr const char* kKyoBackOnTheStreet = "Scene/Puzzles/Puzzle-3/Points/KYO-BackStreetFromElectricityRoom";
+constexpr const char* kDDBackOnTheStreet = "Scene/Puzzles/Puzzle-3/Points/DD-BackStreetFromElectricityRoom";
+constexpr const char* kJamieBackOnTheStreet = "Scene/Puzzles/Puzzle-3/Points/Jamie-BackStreetFromElectricityRoom";
 constexpr const char* kLeavingWaiter = "NPCWaiter_8242";
 constexpr const char* kRestaurantThings = "Scene/Puzzles/Puzzle-3/Environments/Puzzle-3-Part1/Interactions";
 
@@ -120,15 +123,12 @@ void PowerMachineAnimationStateListener::BringBack() {
     } else {
         DD_Character08::Get()->locationState = 0;
     }
-    hero.Owner().SetPosition(
-        Find(std::string(kBackOnTheStreet) + (&hero == &kyo ? "KYO" : "DD") + "-BackStreetFromElectricityRoom")
-            ->Position());
+    hero.Owner().SetPosition(Find(&hero == &kyo ? kKyoBackOnTheStreet : kDDBackOnTheStreet)->Position());
     hero.isLocked = false;
     hero.holdTinyObject = false;
     if (const Ref<UI_ThrowController> button = UIController::Instance->throwCtrl) button->SetPickUp(hero.ID(), false);
 
-    Actor<JamieFollowController>(kJamie).Owner().SetPosition(
-        Find(std::string(kBackOnTheStreet) + "Jamie-BackStreetFromElectricityRoom")->Position());
+    Actor<JamieFollowController>(kJamie).Owner().SetPosition(Find(kJamieBackOnTheStreet)->Position());
 }
 
 ElectricConsoleListener::ElectricConsoleListener() {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/scene_controller.h"
-#include "heroes/weighted_idle.h"
 #include "interaction/body.h"
 #include "platform/physics/capsule_mover.h"
 #include "platform/scene/clock.h"
@@ -147,13 +146,8 @@ JamieHuman10Listener::JamieHuman10Listener() {
          SoundAttached("HumanJamieTalk")},
     });
     OnAnimationComplete({
-        {{"talk_no", "talk02", "talk03", "talk04", "talk07", "talk", "stay", "stay2", "stay_eyeblink"},
-         [this] { ChangeToState(RandomIdleState(), Track(), true); }},
+        {{"talk_no", "talk02", "talk03", "talk04", "talk07", "talk", "stay", "stay2", "stay_eyeblink"}, ThenIdle()},
     });
-}
-
-std::string JamieHuman10Listener::RandomIdleState() const {
-    return idleWeight.empty() ? "" : DrawIdle(idleState, idleWeight);
 }
 
 Status HumanCanFollow::Tick() {
@@ -163,15 +157,7 @@ Status HumanCanFollow::Tick() {
     return Status::Success;
 }
 
-Status JamieHumanMoveTo::Tick() {
-    if (!m_Execute) {
-        if (!m_Human) m_Human = Human_Character10::Get();
-        if (!m_Human) return Status::Failure;
-        m_Execute = true;
-        if (const Ref<Object> place = Find(positionName)) m_Human->MoveToPoint(place->Position());
-    }
-    if (m_Human->velocity.x != 0) return Status::Running;
-    m_Execute = false;
-    if (checkFinalFlip) m_Human->ani->flipX = finalFlip;
-    return Status::Success;
+Ref<Character> JamieHumanMoveTo::Walker() {
+    if (!m_Human) m_Human = Human_Character10::Get();
+    return m_Human;
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "chapters/ch09_10/finale/move_to_place.h"
 #include "chapters/common/reacting_listener.h"
+#include "chapters/common/weighted_idle_listener.h"
 #include "heroes/character.h"
 #include "platform/trees/node.h"
 
@@ -83,15 +85,9 @@ private:
 };
 
 /// The human Jamie who only stands and talks, in the scenes outside the laboratory.
-class JamieHuman10Listener : public ReactingListener {
+class JamieHuman10Listener : public WeightedIdleListener {
 public:
-    std::vector<std::string> idleState;
-    std::vector<int> idleWeight;
-    SETTINGS(ReactingListener, idleState, idleWeight)
-
     JamieHuman10Listener();
-
-    std::string RandomIdleState() const;
 };
 
 /// Lets her follow Kyo, or not.
@@ -106,18 +102,12 @@ private:
     Ref<Human_Character10> m_Human;
 };
 
-/// Sends her to a named place, and waits until she stands still.
-class JamieHumanMoveTo : public Node {
-public:
-    std::string positionName;
-    bool checkFinalFlip = false;
-    bool finalFlip = false;
-    SETTINGS(Node, positionName, checkFinalFlip, finalFlip)
-
+/// Sends her to a named place, and waits until she stands still; without her it fails.
+class JamieHumanMoveTo : public MoveToPlace {
 private:
-    void SetUp() override { m_Execute = false; }
-    Status Tick() override;
+    Ref<Character> Walker() override;
+    Status WithoutWalker() const override { return Status::Failure; }
+    bool Rests(const Character& walker) const override { return walker.velocity.x == 0; }
 
     Ref<Human_Character10> m_Human;
-    bool m_Execute = false;
 };

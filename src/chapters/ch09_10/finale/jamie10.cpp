@@ -294,21 +294,13 @@ Status Jamie10MoveOffset::Tick() {
     return Status::Success;
 }
 
-Status Jamie10MoveTo::Tick() {
-    if (!m_Execute) {
-        m_Execute = true;
-        m_OrderFrame = Time::FrameCount();
-        if (const Ref<Jamie_Character10> jamie = Jamie_Character10::Get())
-            jamie->MoveToPoint(Find(positionName)->Position());
-    }
-    const Ref<Jamie_Character10> jamie = Jamie_Character10::Get();
-    const bool rests = jamie && Time::FrameCount() > m_OrderFrame &&
-                       SamePlace(jamie->controller->Velocity(), Vec3(0)) &&
-                       jamie->curState == Jamie_Character10::State::Idle;
-    if (!rests) return Status::Running;
-    m_Execute = false;
-    if (checkFinalFlip) jamie->ani->flipX = finalFlip;
-    return Status::Success;
+Ref<Character> Jamie10MoveTo::Walker() {
+    return Jamie_Character10::Get();
+}
+
+bool Jamie10MoveTo::Rests(const Character& walker) const {
+    return Time::FrameCount() > OrderFrame() && SamePlace(walker.controller->Velocity(), Vec3(0)) &&
+           static_cast<const Jamie_Character10&>(walker).curState == Jamie_Character10::State::Idle;
 }
 
 Status JamieCanFollow::Tick() {

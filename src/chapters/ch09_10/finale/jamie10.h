@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chapters/ch09_10/finale/move_to_place.h"
 #include "heroes/character.h"
 #include "platform/trees/node.h"
 #include "platform/ui/sprite_widget.h"
@@ -45,6 +46,8 @@ public:
     Vec3 targetOffset{-1.5f, 1.5f, 0};
     /// She stays put while another hero is played.
     bool forbidFollowed = false;
+    /// Whether the camera keeps to her height; the house and the corridor turn it off with the camera's own.
+    bool cameraFollowY = true;
     SETTINGS(Character, tinyObject, pickUpItemTriggerID, speed, smoothTime, runDistance, walkDistance, idleMoveRadius,
              canFollow, fixedTarget, curState, idleTimeLimit, cameraTopPos, cameraBottomPos, loadFlyDuration,
              loadFlyTime, targetOffset, forbidFollowed)
@@ -130,21 +133,13 @@ private:
     bool m_Execute = false;
 };
 
-/// Sends Jamie to a named place, and waits until she rests there.
-class Jamie10MoveTo : public Node {
-public:
-    std::string positionName;
-    bool checkFinalFlip = false;
-    bool finalFlip = false;
-    SETTINGS(Node, positionName, checkFinalFlip, finalFlip)
-
+/// Sends Jamie to a named place, and waits until she rests there; until she is there, it waits for her.
+class Jamie10MoveTo : public MoveToPlace {
 private:
-    void SetUp() override { m_Execute = false; }
-    Status Tick() override;
-
-    bool m_Execute = false;
+    Ref<Character> Walker() override;
+    Status WithoutWalker() const override { return Status::Running; }
     /// Trees run before the heroes step: in the frame of the order she rests only because she has not yet seen it.
-    std::int64_t m_OrderFrame = 0;
+    bool Rests(const Character& walker) const override;
 };
 
 /// Lets Jamie follow, or holds her still.

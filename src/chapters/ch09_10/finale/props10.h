@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chapters/common/kyo_ladder.h"
 #include "chapters/common/reacting_listener.h"
 #include "platform/scene/component.h"
 
@@ -65,7 +66,11 @@ private:
     void OnTriggerEnter(Shape& other) override;
 };
 
-/// At the top of the ladder up the floating garden: Kyo and Jamie stop following, and Jamie's flight there begins.
+/// A ladder of the finale that Kyo climbs; it makes itself known to his listener by its name.
+class Ladder10 : public KyoLadder {};
+
+/// At the top of the ladder up to Kyo's button in the factory: Kyo and Jamie stop following, and Jamie's flight
+/// there begins.
 class KYOClimbUpChinampa : public Component {
     void OnTriggerEnter(Shape& other) override;
 };

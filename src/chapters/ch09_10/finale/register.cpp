@@ -38,5 +38,6 @@ void RegisterFinale(Types& types) {
               ToolBoxListener, AniFallToRuins, RuinsSlopeFoot, CapcleListener, CapsuleUp, FloatCapsule,
               FloatingIsland>();
     types.Add<TriggerDialog10, GramophoneAnimationStateListener, HouseLockerListener, ActiveField, AddForceByTrigger,
-              KYOClimbUpChinampa, KYOJamieFollowed, KYOHelmet, ChangeCameraVerticalBorder10, Scene10FollowObject>();
+              KYOClimbUpChinampa, KYOJamieFollowed, KYOHelmet, Ladder10, ChangeCameraVerticalBorder10,
+              Scene10FollowObject>();
 }

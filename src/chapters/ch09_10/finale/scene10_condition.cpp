@@ -53,6 +53,7 @@ void HoldWaiter() {
 }
 
 void FollowWithoutHeight() {
+    Jamie().cameraFollowY = false;
     Camera().limitVerticalPos = false;
     Camera().followY = false;
 }

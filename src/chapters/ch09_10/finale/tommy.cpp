@@ -5,7 +5,6 @@
 #include "chapters/ch09_10/finale/finale_ids.h"
 #include "core/scene_controller.h"
 #include "heroes/character.h"
-#include "heroes/weighted_idle.h"
 #include "platform/scene/clock.h"
 
 namespace {
@@ -93,10 +92,6 @@ void TommyAnimationStateListener::StopFollow() {
     m_FollowDistance = Random::Range(std::max(m_StopDistance, followDistanceMin), followDistanceMax);
     m_StartFollow = false;
     if (m_Animation) ChangeToState(RandomIdleState(), 0, true);
-}
-
-std::string TommyAnimationStateListener::RandomIdleState() const {
-    return idleWeight.empty() ? "" : DrawIdle(idleState, idleWeight);
 }
 
 void TommyAnimationStateListener::Step() {

@@ -2,23 +2,16 @@
 /// Tommy, the little girl of the house. She asks for a drawing and for music, follows Kyo about once he has made her
 /// happy, draws in the colour he gives her, dances to the gramophone, and hands over the key of the strong box.
 
-#include <string>
-#include <vector>
-
-#include "chapters/common/reacting_listener.h"
+#include "chapters/common/weighted_idle_listener.h"
 
 class Character;
 
-class TommyAnimationStateListener : public ReactingListener {
+class TommyAnimationStateListener : public WeightedIdleListener {
 public:
-    std::vector<std::string> idleState;
-    /// Running sums, one for each idle.
-    std::vector<int> idleWeight;
     float followDistanceMax = 3, followDistanceMin = 2;
     float stopDistanceMax = 1.5f, stopDistanceMin = 1;
     float walkSpeed = 2.5f;
-    SETTINGS(ReactingListener, idleState, idleWeight, followDistanceMax, followDistanceMin, stopDistanceMax,
-             stopDistanceMin, walkSpeed)
+    SETTINGS(WeightedIdleListener, followDistanceMax, followDistanceMin, stopDistanceMax, stopDistanceMin, walkSpeed)
 
     /// What the story asks about: she has danced, drawn, and given up the key.
     bool gramophonePlayed = false;
@@ -33,7 +26,6 @@ public:
     Ref<Object> GetTarget() const { return m_FollowTarget; }
     void StartFollow();
     void StopFollow();
-    std::string RandomIdleState() const;
 
 private:
     void OnCreate() override;

@@ -18,18 +18,6 @@ constexpr const char* kNPCDDWalk = "DD_walk";
 
 }  // namespace
 
-std::string IdlingListener::RandomIdleState() const {
-    return idleWeight.empty() ? "" : DrawIdle(idleState, idleWeight);
-}
-
-Reaction IdlingListener::NextIdle() {
-    return [this] { ChangeToState(RandomIdleState(), Track(), true); };
-}
-
-void IdlingListener::IdleAfter(std::initializer_list<const char*> animations) {
-    OnAnimationComplete({{animations, NextIdle()}});
-}
-
 NPCDDListener::NPCDDListener() {
     // A third of the draws leave him doing what he does.
     m_Odds = {.draws = 30, .idleBelow = 10, .walkBelow = 20, .runs = false, .idlesBetweenEqualBorders = true};
@@ -49,7 +37,7 @@ void NPCDDListener::Step() {
 }
 
 EngineerListener::EngineerListener() {
-    IdleAfter({"stay", "stay_random", "stay_eyeblink", "talk", "talk2", "talk5"});
+    OnAnimationComplete({{{"stay", "stay_random", "stay_eyeblink", "talk", "talk2", "talk5"}, ThenIdle()}});
     OnAnimationStart({
         {"stay_random", SoundAttached("EngineerHatOff")},
         {{"talk", "talk2", "talk5", "point"}, SoundAttached("EngineerTalk")},
@@ -68,7 +56,7 @@ void EngineerListener::Step() {
 }
 
 WhiteBirdListener::WhiteBirdListener() {
-    IdleAfter({"stay", "stay2", "stay3", "curious", "confused"});
+    OnAnimationComplete({{{"stay", "stay2", "stay3", "curious", "confused"}, ThenIdle()}});
     OnAnimationStart({
         {"fly5",
          [this] {
@@ -89,11 +77,11 @@ void WhiteBirdListener::Perch() {
     perch.followZPosition = perch.followBoneRotation = perch.followFlip = false;
     perch.offset = Vec3(Vec2(body - screen), 0);
     Owner().SetPosition(body);
-    NextIdle()();
+    ThenIdle()();
 }
 
 Elliot10Listener::Elliot10Listener() {
-    IdleAfter({"talk_no", "talk", "talk02", "talk03", "stay", "stay2", "stay_eyeblink"});
+    OnAnimationComplete({{{"talk_no", "talk", "talk02", "talk03", "stay", "stay2", "stay_eyeblink"}, ThenIdle()}});
     OnAnimationStart({
         {{"talk_no", "talk", "talk02", "talk03", "talk04", "talk05", "talk06", "talk07", "talk_yes"},
          SoundAttached("ElliotTalk")},
@@ -101,7 +89,7 @@ Elliot10Listener::Elliot10Listener() {
 }
 
 SailorBotListener::SailorBotListener() {
-    IdleAfter({"hello", "standby", "standby2", "standby3", "talk01", "talk02", "talk03"});
+    OnAnimationComplete({{{"hello", "standby", "standby2", "standby3", "talk01", "talk02", "talk03"}, ThenIdle()}});
     OnAnimationStart({
         {{"hello", "talk01", "talk02", "talk03"}, SoundHere("SailorBotTalk")},
     });
@@ -113,7 +101,7 @@ void SailorBotListener::Step() {
 }
 
 GreenBoyListener::GreenBoyListener() {
-    IdleAfter({"stay_listentomusic", "stay_listentomusic_blink"});
+    OnAnimationComplete({{{"stay_listentomusic", "stay_listentomusic_blink"}, ThenIdle()}});
     OnAnimationStart({
         {"stay_listentomusic",
          [this] {
@@ -136,7 +124,7 @@ void GreenBoyListener::Step() {
 }
 
 ChefListener::ChefListener() {
-    IdleAfter({"chef_talk", "chef_talk2", "chef_stay", "chef_stay2"});
+    OnAnimationComplete({{{"chef_talk", "chef_talk2", "chef_stay", "chef_stay2"}, ThenIdle()}});
     OnAnimationStart({
         {{"chef_talk", "chef_talk2", "chef_talk3", "chef_talk_witheyes", "chef_dunno"}, SoundHere("ChefTalk")},
     });
@@ -147,7 +135,7 @@ ChefListener::ChefListener() {
 }
 
 ZackListener::ZackListener() {
-    IdleAfter({"stay2", "stay4", "stay_random", "stay_posechange2"});
+    OnAnimationComplete({{{"stay2", "stay4", "stay_random", "stay_posechange2"}, ThenIdle()}});
     OnAnimationStart({
         {{"talk02", "stay3"}, SoundEverywhere("ZackTalk1")},
         {"talk03", SoundEverywhere("ZackTalk2")},
@@ -158,8 +146,9 @@ ZackListener::ZackListener() {
 }
 
 Chamberlain10Listener::Chamberlain10Listener() {
-    IdleAfter(
-        {"chamberlain_awake_nod", "chamberlain_awake_stay", "chamberlain_awake_stay2", "chamberlain_awake_stay3"});
+    OnAnimationComplete(
+        {{{"chamberlain_awake_nod", "chamberlain_awake_stay", "chamberlain_awake_stay2", "chamberlain_awake_stay3"},
+          ThenIdle()}});
 }
 
 RoadRobotListener::RoadRobotListener() {

@@ -5,27 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "chapters/common/reacting_listener.h"
 #include "chapters/common/wandering_listener.h"
+#include "chapters/common/weighted_idle_listener.h"
 
 class Character;
 class Skeleton;
-
-/// One who idles by weight: each loop end draws the next idle, which carries on if it is the same one.
-class IdlingListener : public ReactingListener {
-public:
-    std::vector<std::string> idleState;
-    /// Running sums, one for each idle.
-    std::vector<int> idleWeight;
-    SETTINGS(ReactingListener, idleState, idleWeight)
-
-    std::string RandomIdleState() const;
-
-protected:
-    /// After these, the next idle.
-    void IdleAfter(std::initializer_list<const char*> animations);
-    Reaction NextIdle();
-};
 
 /// A DD-like townsperson who idles and strolls between two marks; one whose marks are the same point stands still.
 class NPCDDListener : public WanderingListener {
@@ -41,10 +25,10 @@ private:
 };
 
 /// The engineer, who walks to where the story sends him and tells it when he is there.
-class EngineerListener : public IdlingListener {
+class EngineerListener : public WeightedIdleListener {
 public:
     float walkSpeed = 2;
-    SETTINGS(IdlingListener, walkSpeed)
+    SETTINGS(WeightedIdleListener, walkSpeed)
 
     bool hasMoving = false;
 
@@ -55,11 +39,11 @@ private:
 };
 
 /// The white bird, who perches on DD's screen and flies off again.
-class WhiteBirdListener : public IdlingListener {
+class WhiteBirdListener : public WeightedIdleListener {
 public:
     /// The skeleton with DD's screen.
     Ref<Skeleton> followRenderer;
-    SETTINGS(IdlingListener, followRenderer)
+    SETTINGS(WeightedIdleListener, followRenderer)
 
     WhiteBirdListener();
 
@@ -67,13 +51,13 @@ private:
     void Perch();
 };
 
-class Elliot10Listener : public IdlingListener {
+class Elliot10Listener : public WeightedIdleListener {
 public:
     Elliot10Listener();
 };
 
 /// The sailor bot, who always turns to Kyo.
-class SailorBotListener : public IdlingListener {
+class SailorBotListener : public WeightedIdleListener {
 public:
     SailorBotListener();
 
@@ -84,10 +68,10 @@ private:
 };
 
 /// The boy with the music, who walks off for good after a while.
-class GreenBoyListener : public IdlingListener {
+class GreenBoyListener : public WeightedIdleListener {
 public:
     float walkSpeed = 1;
-    SETTINGS(IdlingListener, walkSpeed)
+    SETTINGS(WeightedIdleListener, walkSpeed)
 
     GreenBoyListener();
 
@@ -97,17 +81,17 @@ private:
     bool m_Beating = true;
 };
 
-class ChefListener : public IdlingListener {
+class ChefListener : public WeightedIdleListener {
 public:
     ChefListener();
 };
 
-class ZackListener : public IdlingListener {
+class ZackListener : public WeightedIdleListener {
 public:
     ZackListener();
 };
 
-class Chamberlain10Listener : public IdlingListener {
+class Chamberlain10Listener : public WeightedIdleListener {
 public:
     Chamberlain10Listener();
 };

@@ -17,7 +17,7 @@ Jamie_AnimationStateListener09::Jamie_AnimationStateListener09() {
         {"jamie_sleep_rescue", [this] { RestInKyosHand(true, Vec3(0)); }},
         {"jamie_DDdown_surprise",
          [this] {
-             m_Follow->follow = false;
+             m_FollowCtrl->follow = false;
              m_Animation->flipX = true;
          }},
     });

@@ -12,6 +12,7 @@
 #include "interface/dialogue_controller.h"
 #include "interface/dialogue_mgr.h"
 #include "interface/ui_change_character.h"
+#include "interface/ui_controller.h"
 #include "interface/ui_throw_controller.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scenes.h"
@@ -31,18 +32,23 @@ protected:
         world.Define("sounds",
                      "JamieFly: {file: hum_loop, clip: jamie_fly_loop}\n"
                      "JamieFlyWithKYO: {file: hum_loop, clip: jamie_fly_kyo}\n"
-                     "JamieCatchKYO: {file: hum_loop, clip: jamie_catch}\n");
+                     "JamieCatchKYO: {file: hum_loop, clip: jamie_catch}\n"
+                     "MetalPicked: {file: hum_loop}\n"
+                     "jamie_crowbar: {file: hum_loop}\n");
+        world.Define("rigs",
+                     "jamie_finale: {extends: jamie, animations: {jamie_fnl3: {length: 0.2}, jamie_choice_pickup4: "
+                     "{length: 0.2}}}");
         SetUpStage(R"(
 - {use: kyo, at: [0, 0, -0.1], class: KYO_Character10, listener: KYO_AnimationStateListener10}
 - {use: dd, at: [-4, 0], class: DD_Character10, listener: DD_AnimationStateListener10, follow: Scene10FollowObject}
 - name: Scene
   children:
-    - {name: DynamicObjects, children: [{name: Points, children: [{name: JamieTarget, at: [3, 2, -0.15]}]}]}
+    - {name: DynamicObjects, children: [{name: Points, children: [{name: JamieTarget, at: [3, 2, -0.15]}]}, {name: Items}]}
     - {name: StaticObjects, children: [{name: Lights, children: [{name: LightOut, active: false}]}]}
 - name: Jamie
   at: [3, 2, -0.15]
   layer: Jamie
-  SkeletonAnimation: {globalID: 20, rig: jamie, animation: jamie_flystay, loop: true}
+  SkeletonAnimation: {globalID: 20, rig: jamie_finale, animation: jamie_flystay, loop: true}
   Jamie_AnimationStateListener10: {}
   CapsuleMover: {radius: 0.3, height: 1.5, center: [0, 0.75]}
   Jamie_Character10: {tinyObject: ./tinyObject, speed: 4, smoothTime: 0.3, runDistance: 6, walkDistance: 1, loadFlyDuration: 1, loadFlyTime: 1}
@@ -329,6 +335,42 @@ TEST_F(Finale, JamieCarriesKyoUnderHerAndPutsHimDownWhereSheSits) {
     EXPECT_EQ(kyo->Owner().Parent()->Name(), "Instances");
     EXPECT_FALSE(jamie->holdObject);
     EXPECT_TRUE(world.RunUntil([&] { return kyo->isGrounded && kyo->Position().y < 0.05f; }));
+}
+
+TEST_F(Finale, JamieTakesAThingUpOnceDropsItLooseAndMayHandItOnForGood) {
+    const auto paperIsKinematic = [&] { return world.Get<RigidBody>("Paper").kinematic; };
+    jamie->dontChangeState = true;
+    jamie->pickUpItemTriggerID = 10315;
+    jamie->aniStateListener->ForceChangeToState("jamie_fnl3");
+    ASSERT_TRUE(world.RunUntil([&] { return jamie->holdTinyObject; }));
+    EXPECT_EQ(Find("Paper")->Parent()->Name(), "tinyObject");
+    EXPECT_TRUE(paperIsKinematic());
+    EXPECT_TRUE(Find("Paper")->Get<BoneFollower>());
+    // Stooping again with her hands full takes up nothing more, even by another thing she could carry.
+    world.Build("- {name: Key, at: [3, 2], RigidBody: {kinematic: true}, children: [{use: trigger, id: 10314}]}");
+    world.Run();
+    jamie->pickUpItemTriggerID = 10314;
+    jamie->aniStateListener->ForceChangeToState("jamie_fnl3");
+    world.RunSeconds(0.4f);
+    EXPECT_EQ(jamie->tinyObject->Children().size(), 1u);
+
+    jamie->aniStateListener->ForceChangeToState("jamie_sit");
+    ASSERT_TRUE(world.RunUntil([&] { return !jamie->holdTinyObject; }));
+    EXPECT_EQ(Find("Paper")->Parent()->Name(), "Items");
+    EXPECT_FALSE(paperIsKinematic()) << "it falls where she let go";
+    EXPECT_FALSE(Find("Paper")->Get<BoneFollower>());
+    EXPECT_TRUE(jamie->canFollow);
+
+    // Taken up again, it is handed on for good: gone from her hands, and the throw button with it.
+    jamie->pickUpItemTriggerID = 10315;
+    jamie->aniStateListener->ForceChangeToState("jamie_fnl3");
+    ASSERT_TRUE(world.RunUntil([&] { return jamie->holdTinyObject; }));
+    UIController::Instance->throwCtrl->JamiePickUp = true;
+    jamie->aniStateListener->ForceChangeToState("jamie_choice_pickup4");
+    world.Run(2);
+    EXPECT_FALSE(jamie->holdTinyObject);
+    EXPECT_FALSE(UIController::Instance->throwCtrl->JamiePickUp);
+    EXPECT_FALSE(Find("Paper"));
 }
 
 TEST_F(Finale, TheLitterBinRobotFollowsKyoForTheScrewAndSwallowsItWhenHeThrowsItDown) {

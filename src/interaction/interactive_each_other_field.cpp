@@ -30,8 +30,8 @@ float Clearance(float apart) {
 }
 
 /// The middle of the other prompts that crowd this spot, if any do. One that is fading away is leaving room, not
-/// taking it: the item whose prompt goes as Kyo steps off lies just below, and a prompt shoved down from it would sit on
-/// that very item, and take the tap meant for it.
+/// taking it: the item whose prompt goes as Kyo steps off lies just below, and a prompt shoved down from it would sit
+/// on that very item, and take the tap meant for it.
 std::optional<Vec2> CrowdAround(Vec2 spot) {
     Vec2 sum{0};
     float count = 0;

@@ -29,13 +29,15 @@ float Clearance(float apart) {
     return std::sqrt(kClear * kClear - apart * apart);
 }
 
-/// The middle of the other prompts that crowd this spot, if any do.
+/// The middle of the other prompts that crowd this spot, if any do. One that is fading away is leaving room, not
+/// taking it: the item whose prompt goes as Kyo steps off lies just below, and a prompt shoved down from it would sit
+/// on that very item, and take the tap meant for it.
 std::optional<Vec2> CrowdAround(Vec2 spot) {
     Vec2 sum{0};
     float count = 0;
     for (const Ref<UI_Interactive> prompt : UI_Interactive::Spawned()) {
         const Vec2 position = prompt->Position();
-        if (prompt->IsEachOther() || glm::distance(position, spot) >= kCrowded) continue;
+        if (prompt->IsEachOther() || !prompt->IsOnOffer() || glm::distance(position, spot) >= kCrowded) continue;
         sum += position;
         ++count;
     }

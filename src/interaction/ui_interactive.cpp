@@ -28,7 +28,8 @@ Pool& PromptPool() {
 
 /// Up or down stays pressed for a climb, which lets go of it at the ladder's far end. If no climb has taken it up by
 /// the time the player is free again, none will, and left pressed it would carry Kyo up the next ladder end he rolls
-/// past. The story may first have him put down what he holds, so only a free player's press is let go.
+/// past. The story may first have him put down what he holds, so only a free player's press is let go. The press
+/// hid every prompt, and with nothing answering it nothing else would bring them back, so they return with it.
 Routine LetGoUnlessClimbing(float pressed) {
     // The trees tick between two checks, so the second is sure to have seen any climb they would start.
     for (int freeChecks = 0; freeChecks < 2;) {
@@ -39,6 +40,7 @@ Routine LetGoUnlessClimbing(float pressed) {
         freeChecks = PlayerIsFree::Now() ? freeChecks + 1 : 0;
     }
     InputController::Get()->y = 0;
+    Prompts::CompleteAll();
 }
 
 }  // namespace

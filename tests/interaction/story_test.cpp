@@ -1,6 +1,5 @@
 #include "heroes/ladder_climber.h"
 #include "interaction/animation_state_listener.h"
-#include "interaction/prompts.h"
 #include "interface/ui_controller.h"
 #include "platform/render/camera.h"
 #include "platform/storage/files.h"
@@ -143,12 +142,11 @@ TEST_F(StoryTest, AnUpThatNoClimbTakesIsLetGoAndDoesNotClimbLater) {
     TapPrompt(1);
     RunSeconds(1);
     EXPECT_EQ(InputController::Get()->y, 0);
+    EXPECT_THAT(Offered(), ElementsAre(1)) << "the prompt that nothing answered is offered again";
     scene.SetTaskComplete(5);
     RunSeconds(1);
     EXPECT_FALSE(Hero(kKyo).WhetherClimbLadder());
 
-    Prompts::CompleteAll();
-    RunSeconds(0.5f);
     TapPrompt(1);
     EXPECT_TRUE(RunUntil([&] { return Hero(kKyo).WhetherClimbLadder(); }));
     EXPECT_TRUE(RunUntil([&] { return !Hero(kKyo).WhetherClimbLadder(); }));

@@ -26,9 +26,12 @@ void Play(int objectID, const char* animation) {
     SceneController::Get().PlayAnimation(objectID, animation, false, true);
 }
 
-/// In the crook of his arm, where he hugs things: in front of his chest, which his slots draw deeper than 0.056, so
-/// that a player sees what he holds.
-Grip InArms(std::optional<Vec3> offset = {}, std::optional<Vec3> initRotation = {}, float z = 0.03f) {
+/// How far behind his hand a load hangs. His parts step nearer the eye one by one, so each of these shows it just
+/// behind his fingers, held; the small things sit a little deeper than the big ones.
+constexpr float kSmallThing = 0.056f, kBigThing = 0.03f, kToy = 0.057f;
+
+/// In the crook of his arm, where he hugs things.
+Grip InArms(float z, std::optional<Vec3> offset = {}, std::optional<Vec3> initRotation = {}) {
     return {.bone = "bearbone", .offset = offset, .initRotation = initRotation, .localZ = z};
 }
 
@@ -41,23 +44,23 @@ const char* PassBy(int skeleton, float ddX, const char* fromTheRight, const char
 
 const CarriedItems& DD_AnimationStateListener03::Items() {
     static const CarriedItems kItems{
-        LooseItem(Zone::kLabItem, InArms()),
-        LooseItem(Zone::kPhotoFrame, InArms(Vec3(0))),
-        LooseItem(Zone::kChamberlainHead, InArms(Vec3(0))),
-        LooseItem(Zone::kJamieHead, InArms()),
-        LooseItem(Zone::kJamieWing, InArms()),
-        LooseItem(Zone::kJamieTail, InArms()),
-        LooseItem(Zone::kWrongPart1, InArms()),
-        LooseItem(Zone::kWrongPart2, InArms()),
-        LooseItem(Zone::kWrongPart3, InArms()),
+        LooseItem(Zone::kLabItem, InArms(kSmallThing)),
+        LooseItem(Zone::kPhotoFrame, InArms(kBigThing, Vec3(0))),
+        LooseItem(Zone::kChamberlainHead, InArms(kBigThing, Vec3(0))),
+        LooseItem(Zone::kJamieHead, InArms(kSmallThing)),
+        LooseItem(Zone::kJamieWing, InArms(kSmallThing)),
+        LooseItem(Zone::kJamieTail, InArms(kSmallThing)),
+        LooseItem(Zone::kWrongPart1, InArms(kSmallThing)),
+        LooseItem(Zone::kWrongPart2, InArms(kSmallThing)),
+        LooseItem(Zone::kWrongPart3, InArms(kSmallThing)),
         {.trigger = Zone::kBear,
          .field = 0,
-         .grip = InArms(Vec3(0), Vec3(0, 0, -40), 0.057f),
+         .grip = InArms(kToy, Vec3(0), Vec3(0, 0, -40)),
          .intangibleInHand = true,
          .pickUpSound = "dd_pickup_toy"},
         {.trigger = Zone::kBrokenJamie,
          .field = Field::kBrokenJamie,
-         .grip = InArms(Vec3(-0.19f, -0.34f, 0), Vec3(0, 0, -45), 0.03f),
+         .grip = InArms(kBigThing, Vec3(-0.19f, -0.34f, 0), Vec3(0, 0, -45)),
          .pickUpSound = "pickup_jamie",
          .afterPickUp =
              [](Hero& dd, Object&) {

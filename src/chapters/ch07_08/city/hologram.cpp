@@ -35,7 +35,7 @@ void HologramControl::Lint() {
 }
 
 void HologramControl::StartHologram() {
-    StartRoutine(Later(Random::Range(hologramDuration.x, hologramDuration.y)));
+    Later(Random::Range(hologramDuration.x, hologramDuration.y));
     m_Hologram = m_Gradually = true;
     if (!Audio::IsPlaying(kHum)) Audio::Play(kHum, Owner());
 }
@@ -45,9 +45,9 @@ void HologramControl::StartMelt(bool appear) {
     m_MeltFlag = appear ? 1 : -1;
 }
 
-Routine HologramControl::Later(float seconds) {
-    co_await Seconds(seconds);
-    RandomRate();
+void HologramControl::Later(float seconds) {
+    // A timed call, not a routine: a figure put away for a while goes on changing its look when it is back.
+    After(seconds, [this] { RandomRate(); });
 }
 
 void HologramControl::Mirror() {
@@ -61,7 +61,7 @@ void HologramControl::RandomRate() {
         return;
     }
     if (m_Hologram) Mirror();
-    StartRoutine(Later(Random::Range(normalDuration.x, normalDuration.y)));
+    Later(Random::Range(normalDuration.x, normalDuration.y));
     m_Hologram = false;
     Audio::Stop(kHum);
 }

@@ -5,7 +5,6 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/curve.h"
-#include "platform/scene/routine.h"
 
 class Drawable;
 class Material;
@@ -57,7 +56,8 @@ private:
     void Step() override;
     void Lint() override;
 
-    Routine Later(float seconds);
+    /// The next choice of look, after that long.
+    void Later(float seconds);
     /// The blend time read from the other end, so that a change in mid-blend carries on from the look it has.
     void Mirror();
     void WriteLook(float w);

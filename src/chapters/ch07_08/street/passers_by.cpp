@@ -52,12 +52,7 @@ void NpcOnStreetListener::OnTriggerEnter(Shape& other) {
     if (!IsKyoOrDDBody(other)) return;
     Sibling<BoxShape>()->SetEnabled(false);
     ChangeToState("walk", 0, true);
-    StartRoutine(TalkLater());
-}
-
-Routine NpcOnStreetListener::TalkLater() {
-    co_await Seconds(talkDelayTime);
-    Talk();
+    After(talkDelayTime, [this] { Talk(); });
 }
 
 void NpcOnStreetListener::Talk() {

@@ -7,7 +7,6 @@
 
 #include "chapters/common/reacting_listener.h"
 #include "chapters/common/weighted_idle_listener.h"
-#include "platform/scene/routine.h"
 
 class NpcOnStreetListener : public ReactingListener {
 public:
@@ -24,7 +23,6 @@ private:
     void OnTriggerEnter(Shape& other) override;
     void Step() override;
 
-    Routine TalkLater();
     void Talk();
 
     float m_LeftBorder = 0;

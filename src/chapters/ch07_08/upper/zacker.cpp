@@ -1,5 +1,6 @@
 #include "chapters/ch07_08/upper/zacker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chapters/ch07_08/city/hologram.h"
@@ -51,6 +52,14 @@ void ZackerAnimationStateListener::OnStart() {
     ReactingListener::OnStart();
     kyoInteractPoint = Find("Scene/Puzzles/Puzzle-3/Points/KYOInteractZackerPoint");
     ddInteractPoint = Find("Scene/Puzzles/Puzzle-3/Points/DDInteractZackerPoint");
+}
+
+void ZackerAnimationStateListener::Lint() {
+    ReactingListener::Lint();
+    // Weights that do not add up as they go leave him only ever doing the first of his idles or walks.
+    for (const std::vector<int>* sums : {&idleWeight, &walkWeight}) {
+        if (!std::ranges::is_sorted(*sums)) ReportFault("Zacker's weights are running sums, and must go up");
+    }
 }
 
 void ZackerAnimationStateListener::Idle() {

@@ -35,6 +35,7 @@ public:
 private:
     void OnStart() override;
     void Step() override;
+    void Lint() override;
 
     void Idle();
     void Walk();

@@ -3,6 +3,7 @@
 #include "chapters/ch07_08/city/heroes08.h"
 #include "chapters/stage.h"
 #include "interaction/interactive_field_test.h"
+#include "platform/audio/audio.h"
 
 namespace {
 
@@ -73,6 +74,21 @@ TEST_F(ElectricBox, WithTheRightSwitchOffASecondCircuitTripsEveryCircuit) {
     Work(0);
     Work(2);
     EXPECT_TRUE(Mended());
+}
+
+TEST_F(ElectricBox, EachCircuitOnHumsItsOwnLoopAndOffSilencesOnlyThat) {
+    for (const char* hum : {"ElectricBoxCircuitOnLoop0", "ElectricBoxCircuitOnLoop2"}) {
+        world.Define("sounds", fmt::format("{0}: {{file: hum_loop, clip: {0}, loop: true}}", hum));
+    }
+    world.Get<ElectricBoxSwitchAnimationStateListener>("RightSwitch").Switch();
+    Work(0);
+    Work(2);
+    EXPECT_TRUE(Audio::IsPlaying("ElectricBoxCircuitOnLoop0"));
+    EXPECT_TRUE(Audio::IsPlaying("ElectricBoxCircuitOnLoop2"));
+    Work(0);
+    EXPECT_FALSE(Audio::IsPlaying("ElectricBoxCircuitOnLoop0"));
+    EXPECT_TRUE(Audio::IsPlaying("ElectricBoxCircuitOnLoop2"));
+    EXPECT_EQ(Light(), "lighton_weak2toweak1");
 }
 
 }  // namespace

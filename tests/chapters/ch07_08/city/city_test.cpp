@@ -459,6 +459,29 @@ TEST(Hologram, NothingIsWrittenBeforeItStartsAndThenItFlickersInAndDissolvesAway
     ASSERT_TRUE(world.RunUntil([] { return !Find("Figure"); }, 2));
 }
 
+TEST(Hologram, ItsChangesOfLookGoOnAfterTheFigureIsPutAwayAndBroughtBack) {
+    TestWorld world;
+    world.Build(R"(
+- {use: camera}
+- name: Figure
+  Sprite: {size: 1}
+  HologramControl:
+    {line1Alpha: 0, line1AlphaTo: 0.8, hologramRate: 0, normalRate: 2, hologramDuration: [0.5, 0.5],
+     normalDuration: [0.5, 0.5], curve: [[0, 0], [0.2, 1]], meltCurve: [[0, 0], [1, 1]]}
+)");
+    auto& hologram = world.Get<HologramControl>("Figure");
+    const Material& look = Find("Figure")->Get<Drawable>()->material;
+    hologram.StartHologram();
+    world.RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(look.GetFloat("_HologramLine1Alpha"), 0.8f);
+    Find("Figure")->SetActive(false);
+    world.RunSeconds(0.1f);
+    Find("Figure")->SetActive(true);
+    // The next choice was already due: it brings the plain look back.
+    world.RunSeconds(1);
+    EXPECT_FLOAT_EQ(look.GetFloat("_HologramLine1Alpha"), 0);
+}
+
 }  // namespace
 
 namespace {

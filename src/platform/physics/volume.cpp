@@ -52,8 +52,16 @@ Gap GapBetween(const Volume& first, const Volume& second) {
 }
 
 bool Touches(const Volume& first, const Volume& second) {
+    const double radii = first.radius + second.radius;
+    if (first.rotation.w == 1 && second.rotation.w == 1) {
+        // Two cores that are not turned are apart on each axis by what their half sizes leave of the distance between
+        // their centres: the common case of a standing hero in a level area, with no search.
+        const glm::dvec3 apart =
+            glm::max(glm::abs(second.center - first.center) - first.core - second.core, glm::dvec3(0));
+        return glm::dot(apart, apart) <= radii * radii;
+    }
     Cores cores(first, second);
-    return !cores.FindDistance() || cores.result.distance <= first.radius + second.radius;
+    return !cores.FindDistance() || cores.result.distance <= radii;
 }
 
 std::optional<double> RayDistance(const Volume& volume, const glm::dvec3& origin, const glm::dvec3& direction,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -143,12 +145,18 @@ void Camera::Paint(Painter& painter, const Rect& area) const {
 
     std::vector<const Light*> lights;
     const std::size_t world = list.Quads().size();
-    for (Drawable* drawable : BackToFront(*this)) {
+    const std::vector<Drawable*> drawables = BackToFront(*this);
+    // Under a splash that covers the view, the scene is not even laid out.
+    const auto cover = std::ranges::find_if(drawables.rbegin(), drawables.rend(), &Drawable::HidesWhatIsBehind);
+    const std::int64_t hiddenBelow =
+        cover == drawables.rend() ? std::numeric_limits<std::int64_t>::min() : (*cover)->DrawOrder();
+    for (Drawable* drawable : drawables) {
+        if (const auto* light = dynamic_cast<Light*>(drawable)) lights.push_back(light);
+        if (drawable->DrawOrder() < hiddenBelow) continue;
         const Material& material = drawable->material;
         list.Begin(ToMatrix(drawable->Owner().WorldPose()), drawable->tint * material.Tint(), material.Shine());
         list.SetSortKey(drawable->DrawOrder(), drawable->Position().z);
         RunCallback(*drawable, [&] { drawable->Draw(list); });
-        if (const auto* light = dynamic_cast<Light*>(drawable)) lights.push_back(light);
     }
     // A drawable whose parts lie at depths of their own lets others come between them.
     list.SortFrom(world);

@@ -21,4 +21,7 @@ public:
     virtual void Draw(DrawList& list) = 0;
     /// What it is sorted by first.
     virtual std::int64_t DrawOrder() const { return sortingOrder; }
+    /// Whether it covers its camera's whole view with no gap, so that what comes before it in a lower sorting order
+    /// need not be drawn at all.
+    virtual bool HidesWhatIsBehind() const { return false; }
 };

@@ -125,6 +125,11 @@ void VideoPlayer::Draw(DrawList& list) {
     list.AddImage(m_File->Picture(Frame()), area, color);
 }
 
+bool VideoPlayer::HidesWhatIsBehind() const {
+    // Without a size it plays on the whole view, on black.
+    return (m_File || m_Waiting) && Rect::Centered({0, 0}, size).Empty() && targetCameraAlpha * tint.a >= 1;
+}
+
 void VideoPlayer::OnEnable() {
     if (m_Playing) {
         StartSound();

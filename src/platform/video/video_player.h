@@ -51,6 +51,7 @@ public:
     bool HasSound() const;
 
     void Draw(DrawList& list) override;
+    bool HidesWhatIsBehind() const override;
     void OnEnable() override;
     void OnDisable() override { Stop(); }
     void Lint() override;

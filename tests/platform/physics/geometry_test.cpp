@@ -24,6 +24,35 @@ TEST(Geometry, GapsAreSignedAndPointAwayFromTheSecondVolume) {
     }
 }
 
+TEST(Geometry, VolumesTouchUpToTheirRoundedCornersTurnedOrNot) {
+    const Volume ball{{0, 0, 0}, {1, 0, 0, 0}, {}, 0.5};
+    const Volume cube = Box({0, 0, 0}, {1, 1, 1});
+    // Beside a face, then off an edge and a corner, where the round of the ball falls short of the box's square.
+    const struct {
+        glm::dvec3 at;
+        bool touches;
+    } cases[] = {
+        {{1.49, 0, 0}, true},       {{1.51, 0, 0}, false},    {{1.3, 1.3, 0}, true},    {{1.4, 1.4, 0}, false},
+        {{1.28, 1.28, 1.28}, true}, {{1.3, 1.3, 1.3}, false}, {{0.2, -0.3, 0.1}, true},
+    };
+    for (const auto& [at, touches] : cases) {
+        Volume moved = ball;
+        moved.center = at;
+        EXPECT_EQ(Touches(moved, cube), touches) << at.x << ", " << at.y << ", " << at.z;
+        EXPECT_EQ(Touches(cube, moved), touches);
+        // Turned a whole round about the cube's middle, the answer is the same, found the long way.
+        const glm::dquat round = glm::angleAxis(glm::radians(360.0), glm::dvec3(0, 0, 1));
+        Volume turned = cube;
+        turned.rotation = round;
+        EXPECT_EQ(Touches(moved, turned), touches);
+    }
+    // Two capsules side by side, and one above the other.
+    EXPECT_TRUE(Touches(Capsule(0, 0), Capsule(0.79, 0)));
+    EXPECT_FALSE(Touches(Capsule(0, 0), Capsule(0.81, 0)));
+    EXPECT_TRUE(Touches(Capsule(0, 0), Capsule(0, 1.39)));
+    EXPECT_FALSE(Touches(Capsule(0, 0), Capsule(0, 1.41)));
+}
+
 TEST(Geometry, RaysStopAtTheSurfaceAndIgnoreWhatTheyStartIn) {
     const Volume ball{{5, 0, 0}, {1, 0, 0, 0}, {}, 1};
     EXPECT_NEAR(*RayDistance(kFloor, {199, 0.404, 0}, {0, -1, 0}, 0.405), 0.404, 1e-6);

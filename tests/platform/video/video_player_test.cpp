@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <latch>
+#include <utility>
 
 #include "app/source_folder.h"
 #include "platform/audio/audio_manager.h"
+#include "platform/render/drawable.h"
 #include "platform/render/screen.h"
 #include "platform/storage/files.h"
 #include "platform/video/video_file.h"
@@ -65,6 +67,33 @@ TEST(VideoPlayer, ShowsTheFrameItIsAtUprightAndBetweenBars) {
 
     cinema.player->targetCameraAlpha = 0;
     EXPECT_EQ(Screen::Capture().At(64, 48).g, 255);
+}
+
+/// Counts the times it is laid out.
+struct Counted : Drawable {
+    int draws = 0;
+    void Draw(DrawList&) override { ++draws; }
+};
+
+TEST(VideoPlayer, AFilmOverTheWholeViewSparesLayingOutWhatItHides) {
+    Cinema cinema("videos", "{clip: ramp, sortingOrder: 5}");
+    Counted& below = Object::Create("Backdrop").Add<Counted>();
+    Counted& above = Object::Create("Subtitle").Add<Counted>();
+    above.sortingOrder = 9;
+    cinema.world.Run(1);
+    const auto paint = [&] {
+        below.draws = above.draws = 0;
+        Screen::Capture();
+        return std::pair(below.draws, above.draws);
+    };
+    EXPECT_EQ(paint(), std::pair(0, 1));
+
+    // Faded, or framed smaller than the view, it lets what is behind show through.
+    cinema.player->tint.a = 0.5f;
+    EXPECT_EQ(paint(), std::pair(1, 1));
+    cinema.player->tint.a = 1;
+    cinema.player->size = {2, 1};
+    EXPECT_EQ(paint(), std::pair(1, 1));
 }
 
 TEST(VideoPlayer, ALoopNeverEnds) {

@@ -90,7 +90,9 @@ void Character::StepScriptedMove() {
 
     m_Duration -= Time::Delta();
     if (m_Duration <= 0) {
-        Owner().SetPosition(m_MoveDestination);
+        const Ref<Object> frame = Owner().Parent();
+        const bool carried = frame && frame == m_MoveFrame;
+        Owner().SetPosition(carried ? m_MoveDestination + frame->Position() - m_MoveFrameFrom : m_MoveDestination);
         startMove = false;
         velocity = Vec3(0);
         if (m_CheckMoveFlip) ani->flipX = m_MoveFlip;
@@ -199,6 +201,8 @@ void Character::BeginMove(Vec3 targetPos, Vec3 speed, float duration, bool check
                           bool useGravity) {
     startMove = true;
     m_MoveDestination = targetPos;
+    m_MoveFrame = Owner().Parent();
+    m_MoveFrameFrom = m_MoveFrame ? m_MoveFrame->Position() : Vec3(0);
     m_MoveSpeed = speed;
     m_Duration = duration;
     m_CheckMoveFlip = checkMoveFlip;

@@ -174,6 +174,10 @@ private:
     Vec3 vel{0};
 
     Vec3 m_MoveDestination{0};
+    /// What the hero stood in when a scripted move began, and where it was: a hero walked across a moving car ends
+    /// on the car, where he was sent, not where that spot had been when he set off.
+    Ref<Object> m_MoveFrame;
+    Vec3 m_MoveFrameFrom{0};
     float m_Duration = 0;
     bool m_CheckMoveFlip = false;
     bool m_MoveFlip = false;

@@ -3,6 +3,7 @@
 #include "interface/ui_change_character.h"
 #include "interface/ui_setting_controller.h"
 #include "interface/ui_throw_controller.h"
+#include "platform/ui/click_area.h"
 #include "platform/ui/tween.h"
 
 void UIController::SetMask(bool isStart) {
@@ -20,6 +21,10 @@ void UIController::ShowRetry(bool enable) {
     retryComplete = false;
     StopRoutines();
     if (enable) retry->SetActive(true);
+    // The story goes on as soon as the panel starts to fade: from then on the player's taps are for the game.
+    for (Object* part : retry->Children()) {
+        if (const Ref<ClickArea> area = part->Get<ClickArea>()) area->SetEnabled(enable);
+    }
     retry->Get<AlphaTween>()->Play(!enable, enable);
     if (!enable) StartRoutine(CloseRetry());
 }

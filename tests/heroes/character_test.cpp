@@ -59,6 +59,25 @@ TEST_F(CharacterTest, StaysGroundedOnAMovingParent) {
     EXPECT_NEAR(kyo->Position().x, lift.Position().x, 1e-3);
 }
 
+// Sent across a rising car, he ends on its floor where he was sent, not sunk into it where that spot had been.
+TEST_F(CharacterTest, AScriptedMoveOnAMovingParentEndsWhereItWasSentOnIt) {
+    world.Build("- {use: floor, name: Lift, from: -2, to: 2, y: 5, thickness: 0.3}");
+    Object& lift = *Find("Lift");
+    kyo->Owner().SetY(5);
+    kyo->Owner().SetParent(lift);
+    world.Run();
+    const float aboard = kyo->Position().y - lift.Position().y;
+    const Vec3 sent = kyo->Position() + Vec3(1, 0, 0);
+    kyo->MoveTo(sent, sent, 0.4f, false, false, false);
+    for (int frame = 0; frame < 60 && !kyo->CompleteMove(); ++frame) {
+        lift.Translate({0, 0.03, 0});
+        world.Run();
+    }
+    ASSERT_TRUE(kyo->CompleteMove());
+    EXPECT_NEAR(kyo->Position().x, sent.x, 1e-4);
+    EXPECT_NEAR(kyo->Position().y - lift.Position().y, aboard, 1e-3);
+}
+
 TEST_F(CharacterTest, JumpsUpThroughAOneWayPlatformUnlessHeIsCarrying) {
     world.Build("- {use: one_way_platform, from: -1, to: 1, y: 0.8}");
     kyo->holdObject = kyo->jump = true;

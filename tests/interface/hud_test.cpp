@@ -7,6 +7,7 @@
 #include "interface/ui_throw_controller.h"
 #include "platform/render/camera.h"
 #include "platform/scene/pool.h"
+#include "platform/ui/click_area.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite_widget.h"
 
@@ -107,8 +108,12 @@ TEST_F(HudTest, EachFailureWaitsForItsOwnRetry) {
         world.RunSeconds(2);
         EXPECT_TRUE(story.IsEnabled());
         EXPECT_EQ(Shown("Retry"), 1);
+        const Vec2 button = Find("RetryButton")->Get<ClickArea>()->ScreenCentre();
         Tap("RetryButton");
         EXPECT_FALSE(story.IsEnabled());
+        // The story has gone on: the fading panel lets the player's taps through to the game.
+        const Ref<ClickArea> under = ClickArea::At(button);
+        EXPECT_TRUE(!under || under->Owner().Path().find("/Retry/") == std::string::npos) << under->Owner().Path();
         Tap("RetryButton");
     }
     EXPECT_NEAR(SecondsUntil([] { return !Find("Retry")->IsActive(); }), 1, 0.05f);

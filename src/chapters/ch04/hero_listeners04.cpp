@@ -97,8 +97,12 @@ KYO_AnimationStateListener04::KYO_AnimationStateListener04() {
         {"KYO_firstlifthandle", [] { PullLiftHandle(0); }},
         {"KYO_walk_flee", FaceRight(), [this] { m_Cha->RotateBody(Vec3(0), kTurnSeconds); }, SoundHere("kyo_slide")},
         {"KYO_surprised", FaceLeft()},
-        {"KYO_rescuedbydd2", MoveBy(-kOntoDDsHead - Vec3(0, 0, kRescueDepth)),
-         [this] { Sibling<KYO_Character04>()->isOnHead = false; }, [] { DDCharacter::Get()->SetHeadPlatform(false); }},
+        // Only from DD's head: had Kyo got down by himself on the way, he would be sunk through the floor.
+        {"KYO_rescuedbydd2",
+         [this, getDown = MoveBy(-kOntoDDsHead - Vec3(0, 0, kRescueDepth))] {
+             if (std::exchange(Sibling<KYO_Character04>()->isOnHead, false)) getDown();
+         },
+         [] { DDCharacter::Get()->SetHeadPlatform(false); }},
         {"KYO_jump1_3", [this] { SoundLanding(); }},
         {"KYO_fnl6", MoveBy({0.174f, 0, 0})},
         {{"KYO_walk1", "KYO_run"}, SoundAttached("KYO_move")},
